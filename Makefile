@@ -1,0 +1,39 @@
+# The commands people type. Each one installs what is missing first.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: deps build test test-sanitize test-tsan run bench format clean
+
+deps:
+	@./scripts/install-deps
+
+build: deps
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build -j $(JOBS)
+
+test: build
+	@cd build && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANFABLE_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) -LE no-sanitize
+
+# The tests that use threads, under ThreadSanitizer.
+test-tsan: deps
+	@cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANFABLE_TSAN=ON >/dev/null
+	@cmake --build build-tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R 'Thread'
+
+run: build
+	@./build/panfable-sim --script scripts/demo.script --no-trace log
+
+bench: build
+	@if [ -x build/panfable-bench ]; then ./build/panfable-bench; else echo "no benchmarks yet"; fi
+
+format:
+	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
+
+clean:
+	@rm -rf build build-sanitize build-tsan

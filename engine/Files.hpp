@@ -1,0 +1,36 @@
+// Where data files are found (the search folders under the assets folder) and where the
+// game may write.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  Files(std::filesystem::path assets, std::filesystem::path writable)
+      : assets_(std::move(assets)), writable_(std::move(writable)) {}
+
+  const std::filesystem::path& assetsFolder() const { return assets_; }
+  const std::filesystem::path& writableFolder() const { return writable_; }
+
+  // Folders below the assets folder, searched in the order added.
+  void addSearchFolder(const std::string& folder) { searchFolders_.push_back(folder); }
+  const std::vector<std::string>& searchFolders() const { return searchFolders_; }
+
+  // An absolute path stands as it is; a relative name is tried under the assets folder,
+  // then under each search folder. Nothing when no such file exists.
+  std::optional<std::filesystem::path> resolve(const std::string& name) const;
+  std::optional<std::string> readText(const std::string& name) const;
+  std::filesystem::path writablePath(const std::string& name) const { return writable_ / name; }
+
+ private:
+  std::filesystem::path assets_;
+  std::filesystem::path writable_;
+  std::vector<std::string> searchFolders_;
+};
+
+}  // namespace engine

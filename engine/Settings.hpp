@@ -1,0 +1,54 @@
+// The persistent key-value store: typed values by key, kept in one file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Trace;
+
+class Settings {
+ public:
+  using Value = std::variant<bool, std::int64_t, double, std::string>;
+
+  // Opens the store kept in `file`. A file that cannot be read is set aside under a new
+  // name and the store starts empty.
+  Settings(std::filesystem::path file, Trace& trace);
+  ~Settings();  // writes what is pending
+
+  bool getBool(const std::string& key, bool fallback) const;
+  std::int64_t getInt(const std::string& key, std::int64_t fallback) const;
+  double getFloat(const std::string& key, double fallback) const;
+  std::string getString(const std::string& key, const std::string& fallback) const;
+
+  void setBool(const std::string& key, bool value);
+  void setInt(const std::string& key, std::int64_t value);
+  void setFloat(const std::string& key, double value);
+  void setString(const std::string& key, const std::string& value);
+
+  // Writes the file if anything changed since the last write; atomic on disk.
+  void flush();
+  const std::filesystem::path& file() const { return file_; }
+
+  // Reads a store file; false when it is missing or not a store.
+  static bool parse(const std::string& text, std::map<std::string, Value>& out);
+
+ private:
+  void set(const std::string& key, Value value);
+  void load();
+  bool writeFile(const std::string& text) const;
+
+  std::filesystem::path file_;
+  Trace& trace_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Value> values_;
+  bool dirty_ = false;
+  std::mutex flushMutex_;
+};
+
+}  // namespace engine

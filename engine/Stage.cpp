@@ -1,0 +1,128 @@
+// Frame loop and scene changes.
+#include "engine/Stage.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/Action.hpp"
+#include "engine/Input.hpp"
+#include "engine/Trace.hpp"
+
+namespace engine {
+
+std::string sceneName(const Scene& scene) {
+  const Node* shown = scene.children().empty() ? &scene : scene.children().front().get();
+  const char* mangled = typeid(*shown).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> plain(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
+}
+
+Stage::~Stage() {
+  shutDown();
+}
+
+void Stage::shutDown() {
+  Ref<Scene> running = std::move(running_);
+  Ref<Scene> outgoing = std::move(outgoing_);
+  running_ = nullptr;
+  outgoing_ = nullptr;
+  inTransition_ = false;
+  if (outgoing && outgoing->onStage()) outgoing->leaveStage();
+  if (running && running->onStage()) running->leaveStage();
+}
+
+void Stage::announce(const char* kind, Scene& scene) {
+  trace_.emit(kind, {{"name", sceneName(scene)}});
+}
+
+void Stage::runFirst(Ref<Scene> scene) {
+  if (firstOverride_) {
+    auto make = std::move(firstOverride_);
+    firstOverride_ = nullptr;
+    if (Ref<Scene> replacement = make()) scene = replacement;
+  }
+  if (!scene) return;
+  if (running_) {
+    replace(scene);
+    return;
+  }
+  running_ = scene;
+  announce("scene", *scene);
+  scene->enterStage();
+  scene->finishTransition();
+  announce("ready", *scene);
+}
+
+void Stage::replace(Ref<Scene> scene) {
+  if (!scene) return;
+  if (!running_) {
+    runFirst(scene);
+    return;
+  }
+  if (inTransition_) {
+    // The first change is cut short: its old scene leaves now.
+    Ref<Scene> old = std::move(outgoing_);
+    outgoing_ = nullptr;
+    if (old && old->onStage()) old->leaveStage();
+  }
+  announce("scene", *scene);
+  outgoing_ = running_;
+  running_ = scene;
+  inTransition_ = true;
+  fadeElapsed_ = 0;
+  if (input_) input_->setEnabled(false);
+  scene->enterStage();
+}
+
+double Stage::fadeProgress() const {
+  return inTransition_ ? std::min(1.0, fadeElapsed_ / kFadeSeconds) : 1.0;
+}
+
+void Stage::finishTransition() {
+  Ref<Scene> old = std::move(outgoing_);
+  outgoing_ = nullptr;
+  inTransition_ = false;
+  if (old && old->onStage()) old->leaveStage();
+  old = nullptr;  // the old scene is released here, with all it holds
+  if (input_) input_->setEnabled(true);
+  Ref<Scene> scene = running_;
+  scene->finishTransition();
+  announce("ready", *scene);
+}
+
+void Stage::stepTree(Node* root) {
+  if (root == nullptr) return;
+  std::vector<Ref<Node>> busy;
+  std::vector<Node*> pending{root};
+  while (!pending.empty()) {
+    Node* node = pending.back();
+    pending.pop_back();
+    if (node->actionCount() > 0) busy.emplace_back(node);
+    const auto& children = node->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+  }
+  for (const Ref<Node>& node : busy)
+    if (node->onStage()) node->stepActions(kFrameSeconds, frame_);
+}
+
+void Stage::advanceFrame() {
+  ++frame_;
+  if (!paused_ && !ended_) {
+    if (inTransition_) {
+      fadeElapsed_ += kFrameSeconds;
+      if (fadeElapsed_ >= kFadeSeconds - kTimeEpsilon) finishTransition();
+    }
+    const Ref<Scene> running = running_;
+    const Ref<Scene> outgoing = outgoing_;
+    stepTree(outgoing.get());
+    stepTree(running.get());
+  }
+  for (const auto& hook : frameEnd_) hook();
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// The application object the platform drives.
+#pragma once
+
+#include <memory>
+
+#include "engine/Application.hpp"
+
+class PanfableApp final : public engine::Application {
+ public:
+  PanfableApp();
+  bool launch() override;
+  void enterBackground() override;
+  void enterForeground() override;
+};
+
+std::unique_ptr<engine::Application> makePanfableApp();

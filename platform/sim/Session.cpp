@@ -1,0 +1,145 @@
+// A runner session.
+#include "platform/sim/Session.hpp"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "platform/sim/NodePath.hpp"
+
+#ifndef PANFABLE_ASSETS_DIR
+#define PANFABLE_ASSETS_DIR "assets"
+#endif
+
+namespace sim {
+
+namespace {
+
+std::filesystem::path makeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "panfable-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace
+
+Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut)
+    : options_(options) {
+  std::filesystem::path writable = options.writable;
+  if (writable.empty()) writable = temporary_ = makeTemporaryFolder();
+  engine::EngineConfig config;
+  config.assets = options.assets.empty() ? std::filesystem::path(PANFABLE_ASSETS_DIR)
+                                         : std::filesystem::path(options.assets);
+  config.writable = writable;
+  config.frame = options.frame;
+  config.seed = options.seed;
+  config.traceSinks.push_back(
+      [&traceOut](const engine::TraceEvent& event) { traceOut << event.toJson() << '\n'; });
+  engine_ = std::make_unique<engine::Engine>(std::move(config));
+  for (const std::string& kind : options.silenced) engine_->trace().silence(kind);
+  app_ = makeApp();
+}
+
+Session::~Session() {
+  app_.reset();
+  engine_.reset();
+  std::error_code ec;
+  if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
+}
+
+bool Session::prepare(std::string& error) {
+  if (options_.start.empty()) return true;
+  if (!engine_->scenes().has(options_.start)) {
+    error = "--start: no scene class named '" + options_.start + "'";
+    return false;
+  }
+  const std::string name = options_.start;
+  engine::Engine* engine = engine_.get();
+  engine_->stage().setFirstSceneOverride([engine, name] { return engine->scenes().make(name); });
+  return true;
+}
+
+void Session::launch() {
+  app_->launch();
+}
+
+bool Session::ended() const {
+  return engine_->stage().ended();
+}
+
+void Session::runFrames(long frames) {
+  for (long i = 0; i < frames && !ended(); ++i) engine_->stage().advanceFrame();
+}
+
+bool Session::resolve(const Target& target, engine::Vec2& view, std::string& error) {
+  engine::Vec2 design = target.point;
+  if (!target.isPoint) {
+    engine::Scene* scene = engine_->stage().runningScene();
+    engine::Node* node = scene ? findByPath(*scene, target.path) : nullptr;
+    if (node == nullptr) {
+      error = "no node at path '" + target.path + "'";
+      return false;
+    }
+    design = node->worldBoundingBox().center();
+  }
+  view = engine_->screen().glToView(design);
+  return true;
+}
+
+bool Session::execute(const Command& command, std::string& error) {
+  engine::InputRouter& input = engine_->input();
+  engine::Vec2 view;
+  using Kind = Command::Kind;
+  switch (command.kind) {
+    case Kind::Wait:
+      runFrames(framesForWait(command.seconds));
+      return true;
+    case Kind::Tap:
+      if (!resolve(command.target, view, error)) return false;
+      input.touchDown(0, view);
+      input.touchUp(0, view);
+      return true;
+    case Kind::Down:
+      if (!resolve(command.target, view, error)) return false;
+      input.touchDown(0, view);
+      return true;
+    case Kind::Move:
+      if (!resolve(command.target, view, error)) return false;
+      input.touchMove(0, view);
+      return true;
+    case Kind::Up:
+      if (!resolve(command.target, view, error)) return false;
+      input.touchUp(0, view);
+      return true;
+    case Kind::Back:
+      input.keyPressed(engine::Key::Back);
+      input.keyReleased(engine::Key::Back);
+      return true;
+    case Kind::Host:
+      engine_->host().receive(command.json);
+      return true;
+    case Kind::Background:
+      app_->enterBackground();
+      return true;
+    case Kind::Foreground:
+      app_->enterForeground();
+      return true;
+  }
+  return true;
+}
+
+int Session::runScript(std::istream& in, std::ostream& err) {
+  std::string line;
+  for (long number = 1; !ended() && std::getline(in, line); ++number) {
+    std::string error;
+    const auto command = parseLine(line, error);
+    if (!command && error.empty()) continue;
+    if (!command || !execute(*command, error)) {
+      err << "panfable-sim: script line " << number << ": " << error << ": " << line << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace sim

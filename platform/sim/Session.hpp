@@ -1,0 +1,51 @@
+// One run of the game under the runner: the engine, the application and the script.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/Application.hpp"
+#include "engine/Engine.hpp"
+#include "platform/sim/Script.hpp"
+#include "platform/sim/SimOptions.hpp"
+
+namespace sim {
+
+using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+
+class Session {
+ public:
+  // Builds the engine with the options; the trace goes to `traceOut` as JSON lines.
+  Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut);
+  ~Session();
+
+  // Checks what can only be checked once the application exists (--start's scene); on a
+  // fault it says what is wrong.
+  bool prepare(std::string& error);
+  void launch();
+
+  // Runs one command; false with `error` for a target that cannot be found.
+  bool execute(const Command& command, std::string& error);
+  // The script from `in`: 0 at its end or when the game ended the process, 2 at a bad line.
+  int runScript(std::istream& in, std::ostream& err);
+
+  bool ended() const;
+  engine::Engine& engine() { return *engine_; }
+  engine::Application& application() { return *app_; }
+
+  // Moves the clock on by `frames` whole frames, stopping early if the game ends.
+  void runFrames(long frames);
+
+ private:
+  bool resolve(const Target& target, engine::Vec2& view, std::string& error);
+
+  SimOptions options_;
+  std::filesystem::path temporary_;  // the writable folder made for this run, if any
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Application> app_;
+};
+
+}  // namespace sim

@@ -1,0 +1,28 @@
+// The runner's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+
+namespace sim {
+
+struct SimOptions {
+  std::string assets;
+  std::string writable;  // empty: a new temporary folder, removed at exit
+  engine::Size frame{960, 640};
+  std::string start;
+  std::string script = "-";
+  bool autoplay = false;
+  std::uint32_t seed = 1;
+  std::string screenshotDir;
+  std::vector<std::string> silenced;
+};
+
+// Parses argv; on a bad option, `error` says what is wrong and nothing is returned.
+std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace sim

@@ -1,0 +1,129 @@
+// A runner session: --start, node-path taps through the view conversion, exit codes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Engine.hpp"
+#include "platform/sim/Session.hpp"
+
+using namespace engine;
+
+// A demo scene with one named button that records where it was touched.
+class DemoLayer : public Layer {
+ public:
+  static Ref<DemoLayer> create() { return createInitialised<DemoLayer>(); }
+  bool init() override {
+    Layer::init();
+    Ref<Node> panel = Node::create();
+    panel->setPosition({600, 100});
+    Ref<Node> button = Node::create();
+    button->setContentSize({40, 20});
+    button->setPosition({10, 10});
+    panel->addChild(button, 0, "button");
+    addChild(panel, 0, "panel");
+    TouchHandlers h;
+    h.down = [](const Touch& t) {
+      Engine::current().trace().emit("log",
+                                     {{"text", "down " + std::to_string(int(t.location.x)) + " " +
+                                                   std::to_string(int(t.location.y))}});
+      return true;
+    };
+    Engine::current().input().addTouchListener(*this, h, true);
+    return true;
+  }
+};
+
+namespace {
+
+class DemoApp : public Application {
+ public:
+  DemoApp() {
+    Engine::current().scenes().add("DemoLayer", [] { return Scene::holding(DemoLayer::create()); });
+  }
+  bool launch() override {
+    Engine::current().settings().setBool("launched", true);
+    Engine::current().stage().runFirst(Scene::holding(Layer::create()));
+    return true;
+  }
+  void enterBackground() override {}
+  void enterForeground() override {}
+};
+
+struct RunResult {
+  int status = -1;
+  std::string trace;
+  std::string err;
+};
+
+RunResult run(sim::SimOptions options, const std::string& script) {
+  std::ostringstream out, err;
+  RunResult r;
+  sim::Session session(
+      options, [] { return std::make_unique<DemoApp>(); }, out);
+  std::string error;
+  if (!session.prepare(error)) {
+    r.status = 2;
+    r.err = error;
+    return r;
+  }
+  session.launch();
+  std::istringstream in(script);
+  r.status = session.runScript(in, err);
+  r.trace = out.str();
+  r.err += err.str();
+  return r;
+}
+
+TEST(Session, StartRunsTheNamedSceneAfterTheLaunchAtTimeZero) {
+  sim::SimOptions options;
+  options.start = "DemoLayer";
+  const RunResult r = run(options, "wait 1\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.trace.find(R"("ev":"set","key":"launched")"), std::string::npos);
+  EXPECT_NE(r.trace.find(R"({"t":0.0,"ev":"scene","name":"DemoLayer"})"), std::string::npos);
+  EXPECT_NE(r.trace.find(R"({"t":0.0,"ev":"ready","name":"DemoLayer"})"), std::string::npos);
+}
+
+TEST(Session, UnknownStartSceneIsABadOption) {
+  sim::SimOptions options;
+  options.start = "Nowhere";
+  EXPECT_EQ(run(options, "").status, 2);
+}
+
+TEST(Session, NodePathTapsTheCentreOfTheNodeOnAStretchedScreen) {
+  sim::SimOptions options;
+  options.start = "DemoLayer";
+  options.frame = {1280, 720};
+  const RunResult r = run(options, "wait 0.1\ntap panel/button\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.trace.find(R"("text":"down 630 120")"), std::string::npos) << r.trace;
+}
+
+TEST(Session, BadScriptLineExitsTwoNamingItsLineAndKeepsTheTrace) {
+  sim::SimOptions options;
+  options.start = "DemoLayer";
+  const RunResult r = run(options, "wait 0.1\n# fine\ntap nothing/here\nwait 1\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script line 3"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("tap nothing/here"), std::string::npos);
+  EXPECT_NE(r.trace.find(R"("ev":"ready")"), std::string::npos);
+  const RunResult unknown = run(options, "fly away\n");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("script line 1"), std::string::npos);
+}
+
+TEST(Session, WaitAdvancesTheClockByWholeFrames) {
+  sim::SimOptions options;
+  options.start = "DemoLayer";
+  std::ostringstream out;
+  sim::Session session(
+      options, [] { return std::make_unique<DemoApp>(); }, out);
+  std::string error;
+  ASSERT_TRUE(session.prepare(error));
+  session.launch();
+  std::istringstream in("wait 0.3\nwait 0.3\n");
+  EXPECT_EQ(session.runScript(in, out), 0);
+  EXPECT_EQ(session.engine().stage().frame(), 18);
+}
+
+}  // namespace
