@@ -36,8 +36,8 @@ class Probe : public Layer {
 };
 
 TEST(Stage, FadeMakesItsLifecycleCallsInOrderAtZeroAndHalfASecond) {
+  std::vector<Call> log;  // outlives the engine, whose shutdown still records
   TestEngine engine;
-  std::vector<Call> log;
   engine->stage().runFirst(Probe::scene("a", log));
   engine.run(1);
   log.clear();
@@ -59,8 +59,8 @@ TEST(Stage, FadeMakesItsLifecycleCallsInOrderAtZeroAndHalfASecond) {
 }
 
 TEST(Stage, FirstSceneIsReadyAtOnce) {
+  std::vector<Call> log;  // outlives the engine, whose shutdown still records
   TestEngine engine;
-  std::vector<Call> log;
   engine->stage().runFirst(Probe::scene("a", log));
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[1].what, "ready");
@@ -68,8 +68,8 @@ TEST(Stage, FirstSceneIsReadyAtOnce) {
 }
 
 TEST(Stage, SecondChangeDuringAFadeStartsFromTheSceneRunningThen) {
+  std::vector<Call> log;  // outlives the engine, whose shutdown still records
   TestEngine engine;
-  std::vector<Call> log;
   engine->stage().runFirst(Probe::scene("a", log));
   engine->stage().replace(Probe::scene("b", log));
   engine.run(0.2);
@@ -83,8 +83,8 @@ TEST(Stage, SecondChangeDuringAFadeStartsFromTheSceneRunningThen) {
 }
 
 TEST(Stage, InputIsClosedDuringAFade) {
+  std::vector<Call> log;  // outlives the engine, whose shutdown still records
   TestEngine engine;
-  std::vector<Call> log;
   engine->stage().runFirst(Probe::scene("a", log));
   engine->stage().replace(Probe::scene("b", log));
   EXPECT_FALSE(engine->input().enabled());
