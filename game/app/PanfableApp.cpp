@@ -1,9 +1,12 @@
 // Launch and the background / foreground calls.
 #include "app/PanfableApp.hpp"
 
+#include "app/SceneCatalog.hpp"
 #include "engine/Engine.hpp"
 
-PanfableApp::PanfableApp() = default;
+PanfableApp::PanfableApp() {
+  registerScenes(engine::Engine::current().scenes());
+}
 
 bool PanfableApp::launch() {
   engine::Engine& engine = engine::Engine::current();

@@ -1,0 +1,13 @@
+// Every scene class of the game by its class name, so that scenes can start one another
+// (and launchers can start any of them) by name.
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.hpp"
+#include "engine/SceneRegistry.hpp"
+
+void registerScenes(engine::SceneRegistry& registry);
+
+// A new scene of the named class; nothing, with a log line, when there is no such class.
+engine::Ref<engine::Scene> makeScene(const std::string& className);
