@@ -1,0 +1,42 @@
+// jansson on its own, encoding and parsing a typical bridge message: the yardstick for the
+// bridge's own figures.
+#include <benchmark/benchmark.h>
+#include <jansson.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kMessage =
+    R"({"calling_method_name":"loadAdMobInterstitial","calling_method_params":{"bundleid":"loadADMob"}})";
+
+void BM_JanssonEncodeMessage(benchmark::State& state) {
+  for (auto _ : state) {
+    json_t* params = json_object();
+    json_object_set_new(params, "bundleid", json_string("loadADMob"));
+    json_t* root = json_object();
+    json_object_set_new(root, "calling_method_name", json_string("loadAdMobInterstitial"));
+    json_object_set_new(root, "calling_method_params", params);
+    char* text = json_dumps(root, JSON_COMPACT | JSON_ENSURE_ASCII);
+    benchmark::DoNotOptimize(text);
+    std::free(text);
+    json_decref(root);
+  }
+}
+BENCHMARK(BM_JanssonEncodeMessage);
+
+void BM_JanssonParseMessage(benchmark::State& state) {
+  const std::size_t length = std::strlen(kMessage);
+  for (auto _ : state) {
+    json_error_t error;
+    json_t* root = json_loadb(kMessage, length, 0, &error);
+    const json_t* params = json_object_get(root, "calling_method_params");
+    benchmark::DoNotOptimize(json_string_value(json_object_get(root, "calling_method_name")));
+    benchmark::DoNotOptimize(json_string_value(json_object_get(params, "bundleid")));
+    json_decref(root);
+  }
+}
+BENCHMARK(BM_JanssonParseMessage);
+
+}  // namespace
