@@ -1,0 +1,86 @@
+// Trace lines.
+#include "support/TraceText.hpp"
+
+#include <cmath>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+std::string valueText(const engine::TraceValue* v) {
+  if (v == nullptr) return "";
+  return std::visit(
+      [](const auto& x) -> std::string {
+        using X = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<X, bool>) return x ? "true" : "false";
+        if constexpr (std::is_same_v<X, std::int64_t>) return std::to_string(x);
+        if constexpr (std::is_same_v<X, double>) {
+          std::ostringstream out;
+          out << x;
+          return out.str();
+        }
+        if constexpr (std::is_same_v<X, std::string>) return x;
+      },
+      *v);
+}
+
+}  // namespace
+
+std::string brief(const engine::TraceEvent& e) {
+  auto f = [&e](const char* name) { return valueText(e.field(name)); };
+  const std::string& k = e.kind;
+  if (k == "sound") return "sound " + f("file") + (f("loop") == "true" ? " loop" : "");
+  if (k == "music") return "music " + f("file") + (f("loop") == "true" ? " loop" : "");
+  if (k == "clip")
+    return "clip " + f("timeline") + " " + f("clip") + (f("loop") == "true" ? " loop" : "");
+  if (k == "pause") return "pause " + f("timeline") + " " + f("frame");
+  if (k == "particle") return "particle " + f("file") + " " + f("op");
+  if (k == "bridge") return "bridge " + f("msg");
+  if (k == "set") return "set " + f("key") + " " + f("value");
+  if (k == "visible") return "visible " + f("node") + " " + f("value");
+  if (k == "texture") return "texture " + f("node") + " " + f("file");
+  if (k == "url") return "url " + f("url");
+  if (k == "log") return "log " + f("text");
+  if (k == "scene" || k == "ready") return k + " " + f("name");
+  if (k == "volume") return "volume " + f("value");
+  if (k == "capture") return "capture " + f("file");
+  if (k == "captured") return "captured " + f("ok");
+  if (k == "exit") return "exit " + f("status");
+  return k;
+}
+
+double frameAtOrAfter(double t) {
+  return std::ceil(t * 30 - 1e-6) / 30;
+}
+
+std::vector<Timed> timedLines(const std::vector<engine::TraceEvent>& events,
+                              const std::vector<std::string>& leaveOut) {
+  std::vector<Timed> out;
+  for (const auto& e : events) {
+    bool skip = false;
+    for (const auto& kind : leaveOut) skip = skip || e.kind == kind;
+    if (!skip) out.push_back({e.t, brief(e)});
+  }
+  return out;
+}
+
+std::string missingLines(const std::vector<Timed>& actual, double origin,
+                         const std::vector<Timed>& expected) {
+  std::ostringstream report;
+  for (const Timed& want : expected) {
+    const double at = frameAtOrAfter(origin + want.t);
+    bool found = false;
+    for (const Timed& got : actual)
+      found = found || (std::abs(got.t - at) < 1e-6 && got.what == want.what);
+    if (!found) {
+      report << "missing at " << at << " (+" << want.t << "): " << want.what << "\n  near:";
+      for (const Timed& got : actual)
+        if (std::abs(got.t - at) < 0.2) report << "\n    " << got.t << " " << got.what;
+      report << "\n";
+    }
+  }
+  return report.str();
+}
+
+}  // namespace testing_support

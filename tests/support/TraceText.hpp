@@ -1,0 +1,34 @@
+// Trace events as short lines, for tests that compare what happened with a transcribed table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Trace.hpp"
+
+namespace testing_support {
+
+// "sound FILE", "sound FILE loop", "clip TIMELINE CLIP", "clip TIMELINE CLIP loop",
+// "stopSounds", "particle FILE reset", "bridge MSG", "set KEY VALUE", "visible NODE true",
+// "texture NODE FILE", "url URL", "log TEXT", "scene NAME", "ready NAME", "pause TIMELINE
+// FRAME", "capture FILE", "captured true", "exit 0".
+std::string brief(const engine::TraceEvent& event);
+
+// The time of the first frame at or after `t`: when an effect due at `t` happens.
+double frameAtOrAfter(double t);
+
+struct Timed {
+  double t;
+  std::string what;
+};
+
+// Every event as a Timed line, leaving out the kinds named.
+std::vector<Timed> timedLines(const std::vector<engine::TraceEvent>& events,
+                              const std::vector<std::string>& leaveOut = {"log"});
+
+// Empty when every expected line (offsets from `origin`, due at the first frame at or after
+// origin + offset) is among `actual` at exactly that frame; otherwise says what is missing.
+std::string missingLines(const std::vector<Timed>& actual, double origin,
+                         const std::vector<Timed>& expected);
+
+}  // namespace testing_support
