@@ -29,7 +29,23 @@ TraceValue toTrace(const Settings::Value& value) {
   return std::visit([](const auto& v) -> TraceValue { return v; }, value);
 }
 
-std::string encode(const std::map<std::string, Settings::Value>& values) {
+bool syncAndClose(int fd) {
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file, Trace& trace)
+    : file_(std::move(file)), trace_(trace) {
+  load();
+}
+
+Settings::~Settings() {
+  flush();
+}
+
+std::string Settings::encode(const std::map<std::string, Settings::Value>& values) {
   json_t* root = json_object();
   for (const auto& [key, value] : values) {
     json_t* v = std::visit(
@@ -49,25 +65,10 @@ std::string encode(const std::map<std::string, Settings::Value>& values) {
   return text ? std::string(text.get()) + "\n" : std::string("{}\n");
 }
 
-bool syncAndClose(int fd) {
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
-}
-
-}  // namespace
-
-Settings::Settings(std::filesystem::path file, Trace& trace)
-    : file_(std::move(file)), trace_(trace) {
-  load();
-}
-
-Settings::~Settings() {
-  flush();
-}
-
 bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
   json_error_t error;
-  json_t* root = json_loadb(text.data(), text.size(), 0, &error);
+  // Strings may hold NUL bytes; encode() writes them as \u0000.
+  json_t* root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
   if (root == nullptr) return false;
   bool ok = json_is_object(root);
   const char* key;

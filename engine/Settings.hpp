@@ -37,6 +37,8 @@ class Settings {
 
   // Reads a store file; false when it is missing or not a store.
   static bool parse(const std::string& text, std::map<std::string, Value>& out);
+  // The file's text for these values, as flush() writes it.
+  static std::string encode(const std::map<std::string, Value>& values);
 
  private:
   void set(const std::string& key, Value value);

@@ -53,6 +53,19 @@ TEST_F(SettingsFile, WritesReachTheTraceAsTyped) {
   EXPECT_EQ(events[0].toJson(), R"({"t":0.0,"ev":"set","key":"useCase","value":2})");
 }
 
+TEST_F(SettingsFile, StringWithANulByteSurvivesAReopenWithTheRest) {
+  const std::string withNul("before\0after", 12);
+  {
+    Settings s(file, trace);
+    s.setInt("adData", 5);
+    s.setString("adImagePath", withNul);
+  }
+  Settings s(file, trace);
+  EXPECT_EQ(s.getInt("adData", 0), 5);
+  EXPECT_EQ(s.getString("adImagePath", ""), withNul);
+  EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.unreadable-1"));
+}
+
 TEST_F(SettingsFile, TruncatedFileIsSetAsideAndTheStoreStartsEmpty) {
   {
     Settings s(file, trace);
