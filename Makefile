@@ -1,8 +1,9 @@
 # The commands people type. Each one installs what is missing first.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test test-sanitize test-tsan run bench format clean
+.PHONY: deps build test test-sanitize test-tsan fuzz run bench format clean
 
 deps:
 	@./scripts/install-deps
@@ -26,6 +27,13 @@ test-tsan: deps
 	@cmake --build build-tsan -j $(JOBS)
 	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R 'Thread'
 
+# Every fuzzer for FUZZ_SECONDS, in its own clang build folder.
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DPANFABLE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
 run: build
 	@./build/panfable-sim --script scripts/demo.script --no-trace log
 
@@ -36,4 +44,4 @@ format:
 	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
 
 clean:
-	@rm -rf build build-sanitize build-tsan
+	@rm -rf build build-sanitize build-tsan build-fuzz

@@ -1,0 +1,73 @@
+// The runner's script reader on arbitrary scripts: every line is either a command that can
+// be carried out, nothing (blank or comment), or a named error.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "platform/sim/Script.hpp"
+
+namespace {
+
+void require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "ScriptLine: %s\n", what);
+  std::abort();
+}
+
+bool blankOrComment(const std::string& line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  return first == std::string::npos || line[first] == '#';
+}
+
+void checkTarget(const sim::Target& target) {
+  if (target.isPoint) {
+    require(std::isfinite(target.point.x) && std::isfinite(target.point.y), "point not finite");
+    return;
+  }
+  const std::string& path = target.path;
+  require(!path.empty(), "empty node path");
+  require(path.front() != '/' && path.back() != '/' && path.find("//") == std::string::npos,
+          "node path with an empty name");
+  require(path.find_first_of(" \t#") == std::string::npos, "node path holds a blank or comment");
+}
+
+void checkLine(const std::string& line) {
+  std::string error = "stale";
+  const auto command = sim::parseLine(line, error);
+  if (!command) {
+    require(error.empty() == blankOrComment(line), "error set for a blank line, or missing");
+    return;
+  }
+  require(error.empty(), "a command and an error at once");
+  using Kind = sim::Command::Kind;
+  switch (command->kind) {
+    case Kind::Wait:
+      require(command->seconds >= 0 && command->seconds <= 1e6, "wait out of range");
+      require(sim::framesForWait(command->seconds) >= 0, "wait runs backwards");
+      break;
+    case Kind::Tap:
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+      checkTarget(command->target);
+      break;
+    case Kind::Host:
+      require(!command->json.empty(), "host without a message");
+      break;
+    case Kind::Back:
+    case Kind::Background:
+    case Kind::Foreground:
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+  for (std::string line; std::getline(script, line);) checkLine(line);
+  return 0;
+}

@@ -1,0 +1,34 @@
+// The settings file reader on arbitrary file contents: whatever it accepts, the store must
+// write back in a form it reads again to the same values.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "engine/Settings.hpp"
+
+namespace {
+
+void require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "SettingsParse: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using Values = std::map<std::string, engine::Settings::Value>;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  Values values;
+  if (!engine::Settings::parse(text, values)) {
+    require(values.empty(), "a rejected file left values behind");
+    return 0;
+  }
+  Values again;
+  require(engine::Settings::parse(engine::Settings::encode(values), again),
+          "the store cannot read what it wrote");
+  require(again == values, "values changed on the way through the file");
+  return 0;
+}
