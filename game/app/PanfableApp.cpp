@@ -2,15 +2,47 @@
 #include "app/PanfableApp.hpp"
 
 #include "app/SceneCatalog.hpp"
+#include "app/SettingsKeys.hpp"
+#include "bridge/NDKHelper.hpp"
+#include "bridge/SendMessageWithParams.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 
-PanfableApp::PanfableApp() {
-  registerScenes(engine::Engine::current().scenes());
+namespace {
+
+// The data files are found in these folders below the assets, searched in this order.
+constexpr const char* kSearchFolders[] = {"Armature", "misc", "scenes", "sounds", "adLoading"};
+
+// The first scene shown at launch.
+engine::Ref<engine::Scene> createFirstScene() {
+  return engine::Scene::holding(engine::Layer::create());
 }
 
+}  // namespace
+
+PanfableApp::PanfableApp() {
+  engine::Engine& engine = engine::Engine::current();
+  registerScenes(engine.scenes());
+  engine.host().setReceiver(&NDKHelper::ReceiveMessage);
+}
+
+// The design space (960 x 640, exact fit) and the frame length (1/30 s) are fixed in the
+// engine, and the platform owns its window, so launch starts with the search folders.
 bool PanfableApp::launch() {
   engine::Engine& engine = engine::Engine::current();
-  engine.stage().runFirst(engine::Scene::holding(engine::Layer::create()));
+  for (const char* folder : kSearchFolders) engine.files().addSearchFolder(folder);
+  engine::logText("app delegATE");
+  // Creating the first scene writes its own launch defaults, before the ones below.
+  engine::Ref<engine::Scene> first = createFirstScene();
+  engine::Settings& settings = engine.settings();
+  settings.setBool(kIsAdLoaded, false);
+  settings.setBool(kStatusExit, false);
+  settings.setBool(kTouchStateParentScene, false);
+  engine::logText("appl delegate 1");
+  settings.setBool(kUnityAdLoaded, false);
+  SendMessageWithParams("loadAdMobBanner");
+  engine::logText("appl delegate 2");
+  engine.stage().runFirst(std::move(first));
   return true;
 }
 

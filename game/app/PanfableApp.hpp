@@ -7,6 +7,7 @@
 
 class PanfableApp final : public engine::Application {
  public:
+  // Registers the scene classes and connects the bridge's incoming entry to the host.
   PanfableApp();
   bool launch() override;
   void enterBackground() override;

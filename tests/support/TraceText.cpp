@@ -50,6 +50,15 @@ std::string brief(const engine::TraceEvent& e) {
   return k;
 }
 
+std::vector<std::string> briefLines(const std::vector<engine::TraceEvent>& events,
+                                    const std::vector<std::string>& kinds) {
+  std::vector<std::string> lines;
+  for (const auto& e : events)
+    for (const auto& kind : kinds)
+      if (e.kind == kind) lines.push_back(brief(e));
+  return lines;
+}
+
 double frameAtOrAfter(double t) {
   return std::ceil(t * 30 - 1e-6) / 30;
 }

@@ -14,6 +14,10 @@ namespace testing_support {
 // FRAME", "capture FILE", "captured true", "exit 0".
 std::string brief(const engine::TraceEvent& event);
 
+// The events of the named kinds, in order, as brief lines.
+std::vector<std::string> briefLines(const std::vector<engine::TraceEvent>& events,
+                                    const std::vector<std::string>& kinds);
+
 // The time of the first frame at or after `t`: when an effect due at `t` happens.
 double frameAtOrAfter(double t);
 

@@ -1,0 +1,60 @@
+// The launch: its settings writes, log lines, bridge message and first scene in order, and
+// the background and foreground calls.
+#include <gtest/gtest.h>
+
+#include "app/PanfableApp.hpp"
+#include "engine/Engine.hpp"
+#include "support/TestEngine.hpp"
+#include "support/TraceText.hpp"
+
+using testing_support::briefLines;
+using testing_support::TestEngine;
+
+namespace {
+
+TEST(Launch, WritesLogsAndAsksForTheBannerInOrderBeforeTheFirstScene) {
+  TestEngine engine;
+  PanfableApp app;
+  EXPECT_TRUE(app.launch());
+  EXPECT_EQ(briefLines(engine.events(), {"set", "log", "bridge", "scene", "ready"}),
+            (std::vector<std::string>{
+                "log app delegATE",
+                "set isAdLoaded false",
+                "set statusExit false",
+                "set touchStateParentScene false",
+                "log appl delegate 1",
+                "set unityAdLoaded false",
+                R"(bridge {"calling_method_name":"loadAdMobBanner"})",
+                "log appl delegate 2",
+                "scene engine::Layer",
+                "ready engine::Layer",
+            }));
+  for (const auto& event : engine.events()) EXPECT_EQ(event.t, 0) << event.kind;
+  EXPECT_EQ(engine->files().searchFolders(),
+            (std::vector<std::string>{"Armature", "misc", "scenes", "sounds", "adLoading"}));
+}
+
+TEST(Launch, IncomingHostTextReachesTheBridgeOnceTheAppExists) {
+  TestEngine engine;
+  engine->host().receive(
+      R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"7"}})");
+  EXPECT_TRUE(engine.events().empty());
+  PanfableApp app;
+  engine->host().receive(
+      R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"7"}})");
+  EXPECT_EQ(engine->settings().getInt("adData", 0), 7);
+}
+
+TEST(Launch, BackgroundStopsFramesAndForegroundRestartsThemWithoutWritingSettings) {
+  TestEngine engine;
+  PanfableApp app;
+  app.launch();
+  engine.clearEvents();
+  app.enterBackground();
+  EXPECT_TRUE(engine->stage().paused());
+  app.enterForeground();
+  EXPECT_FALSE(engine->stage().paused());
+  EXPECT_TRUE(engine.events("set").empty());
+}
+
+}  // namespace
