@@ -19,6 +19,8 @@ Node::Node() {
 }
 
 Node::~Node() {
+  // Whoever still holds one of its actions (a timeline, say) must see that it is over.
+  for (const Ref<Action>& action : actions_) action->setCancelled(true);
   for (const Ref<Node>& child : children_) child->parent_ = nullptr;
   Engine& engine = Engine::current();
   engine.input().forgetNode(this);

@@ -5,7 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/sim/NodePath.hpp"
+#include "engine/NodePath.hpp"
 
 #ifndef PANFABLE_ASSETS_DIR
 #define PANFABLE_ASSETS_DIR "assets"
@@ -75,7 +75,7 @@ bool Session::resolve(const Target& target, engine::Vec2& view, std::string& err
   engine::Vec2 design = target.point;
   if (!target.isPoint) {
     engine::Scene* scene = engine_->stage().runningScene();
-    engine::Node* node = scene ? findByPath(*scene, target.path) : nullptr;
+    engine::Node* node = scene ? engine::findByPath(*scene, target.path) : nullptr;
     if (node == nullptr) {
       error = "no node at path '" + target.path + "'";
       return false;

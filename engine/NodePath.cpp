@@ -1,12 +1,12 @@
 // Node paths.
-#include "platform/sim/NodePath.hpp"
+#include "engine/NodePath.hpp"
 
 #include "engine/Node.hpp"
 
-namespace sim {
+namespace engine {
 
-engine::Node* findByPath(engine::Node& root, const std::string& path) {
-  engine::Node* at = &root;
+Node* findByPath(Node& root, const std::string& path) {
+  Node* at = &root;
   std::size_t from = 0;
   while (at != nullptr && from <= path.size()) {
     const auto slash = path.find('/', from);
@@ -19,4 +19,4 @@ engine::Node* findByPath(engine::Node& root, const std::string& path) {
   return at;
 }
 
-}  // namespace sim
+}  // namespace engine

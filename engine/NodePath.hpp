@@ -1,16 +1,14 @@
-// Finding a node by a path of names, as script targets name them.
+// Finding a node by a path of names joined by '/', as scripts and timeline tracks name them.
 #pragma once
 
 #include <string>
 
 namespace engine {
-class Node;
-}
 
-namespace sim {
+class Node;
 
 // Each name is searched breadth-first below the node found for the name before it; the
 // first name below `root`. Nothing when a name is not found.
-engine::Node* findByPath(engine::Node& root, const std::string& path);
+Node* findByPath(Node& root, const std::string& path);
 
-}  // namespace sim
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Layout loading: reading the file, nested layouts, and the error edge.
+#include "engine/Layout.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/LayoutReaders.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+// The top-level object of the file, or a DataError.
+JsonDocument readDocument(const std::string& file) {
+  const auto text = Engine::current().files().readText(file);
+  if (!text) throw DataError{"no such file"};
+  JsonDocument document = parseJson(*text);
+  JsonFields top(document.get(), "the file");
+  top.object("root");
+  top.object("timeline");
+  top.finish();
+  return document;
+}
+
+// Loads `file`'s tree; `loading` holds the files being loaded around it, so that a layout
+// that contains itself is caught.
+Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading) {
+  if (std::find(loading.begin(), loading.end(), file) != loading.end()) {
+    logText("layout " + file + ": contains itself");
+    return nullptr;
+  }
+  loading.push_back(file);
+  Ref<Node> tree;
+  try {
+    const JsonDocument document = readDocument(file);
+    json_t* root = json_object_get(document.get(), "root");
+    if (root == nullptr) throw DataError{"has no 'root' node"};
+    tree = readNodeTree(root, [&loading](const std::string& nested) {
+      Ref<Node> inner = loadTree(nested, loading);
+      return inner ? inner : Node::create();
+    });
+  } catch (const DataError& error) {
+    logText("layout " + file + ": " + error.message);
+  }
+  loading.pop_back();
+  return tree;
+}
+
+}  // namespace
+
+Ref<Node> Layout::loadNode(const std::string& file) {
+  std::vector<std::string> loading;
+  return loadTree(file, loading);
+}
+
+Ref<Timeline> Layout::loadTimeline(const std::string& file) {
+  try {
+    const JsonDocument document = readDocument(file);
+    json_t* timeline = json_object_get(document.get(), "timeline");
+    return makeRef<Timeline>(file, timeline ? readClips(timeline) : std::vector<Clip>{});
+  } catch (const DataError& error) {
+    logText("layout " + file + ": " + error.message);
+    return nullptr;
+  }
+}
+
+}  // namespace engine

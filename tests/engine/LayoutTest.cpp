@@ -1,0 +1,215 @@
+// Layout files: the node tree with nested layouts, and faults that log instead of crashing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Emitter.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Sprite.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+TestEngine::Options dataAssets() {
+  TestEngine::Options options;
+  options.assets = PANFABLE_TEST_DATA_DIR;
+  return options;
+}
+
+struct LayoutFiles : ::testing::Test {
+  TestEngine engine{dataAssets()};
+  void SetUp() override { engine->files().addSearchFolder("scenes"); }
+
+  std::vector<std::string> logs() const {
+    std::vector<std::string> texts;
+    for (const auto& e : engine.events("log")) texts.push_back(e.text("text"));
+    return texts;
+  }
+};
+
+TEST_F(LayoutFiles, KitchenLoadsWithItsNestedOven) {
+  Ref<Node> root = Layout::loadNode("kitchen.csb");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->name(), "kitchen");
+  EXPECT_EQ(root->contentSize(), (Size{960, 640}));
+  std::vector<std::string> order;
+  for (const auto& child : root->children()) order.push_back(child->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"lamp", "sparkle", "table", "oven"}));
+
+  auto* table = dynamic_cast<Sprite*>(root->childByName("table"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->picture(), "table.png");
+  EXPECT_EQ(table->contentSize(), (Size{300, 100}));  // the given size wins over the picture's
+  EXPECT_EQ(table->anchor(), (Vec2{0.5, 0.5}));
+  EXPECT_EQ(table->localZ(), 1);
+  EXPECT_EQ(table->placeholderColour().r, 0x8b);
+  EXPECT_EQ(table->placeholderColour().a, 255);
+
+  // The nested layout's root takes the embedding node's name and place, keeps its own rest.
+  auto* oven = dynamic_cast<Sprite*>(root->childByName("oven"));
+  ASSERT_NE(oven, nullptr);
+  EXPECT_EQ(oven->position(), (Vec2{200, 400}));
+  EXPECT_EQ(oven->contentSize(), (Size{120, 120}));
+  EXPECT_EQ(oven->globalZ(), 3);
+  EXPECT_EQ(oven->placeholderColour().g, 0x40);
+  ASSERT_NE(oven->childByName("door"), nullptr);
+  EXPECT_EQ(oven->childByName("door")->position(), (Vec2{60, 40}));
+
+  auto* sparkle = dynamic_cast<Emitter*>(root->childByName("sparkle"));
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_EQ(sparkle->file(), "particles/sparkle.plist");
+  EXPECT_FALSE(sparkle->visible());
+  EXPECT_EQ(sparkle->look().rate, 20);
+
+  Node* lamp = root->childByName("lamp");
+  EXPECT_EQ(lamp->contentSize(), Sprite::kMissingPictureSize);
+  EXPECT_EQ(lamp->anchor(), (Vec2{0, 1}));
+  EXPECT_EQ(lamp->scaleX(), 2);
+  EXPECT_EQ(lamp->scaleY(), 0.5);
+  EXPECT_EQ(lamp->rotation(), 45);
+  EXPECT_EQ(lamp->opacity(), 128);
+  EXPECT_EQ(lamp->localZ(), -1);
+
+  EXPECT_TRUE(logs().empty());
+  EXPECT_TRUE(engine.events("visible").empty());  // loading is not game code showing things
+  EXPECT_TRUE(engine.events("texture").empty());
+}
+
+TEST_F(LayoutFiles, MissingFileGivesNothingAndOneLogLine) {
+  EXPECT_FALSE(Layout::loadNode("pantry.csb"));
+  EXPECT_FALSE(Layout::loadTimeline("pantry.csb"));
+  EXPECT_EQ(logs(), (std::vector<std::string>{"layout pantry.csb: no such file",
+                                              "layout pantry.csb: no such file"}));
+}
+
+TEST_F(LayoutFiles, FileWithoutTimelineGivesOneWithNoClips) {
+  Ref<Timeline> timeline = Layout::loadTimeline("oven.csb");
+  ASSERT_TRUE(timeline);
+  EXPECT_TRUE(timeline->clipNames().empty());
+  EXPECT_EQ(timeline->file(), "oven.csb");
+}
+
+TEST_F(LayoutFiles, TimelineListsItsClipsInFileOrder) {
+  Ref<Timeline> timeline = Layout::loadTimeline("kitchen.csb");
+  ASSERT_TRUE(timeline);
+  EXPECT_EQ(timeline->clipNames(), (std::vector<std::string>{"slide", "pulse", "ghost"}));
+  EXPECT_TRUE(timeline->hasClip("pulse"));
+  EXPECT_FALSE(timeline->hasClip("Pulse"));
+  EXPECT_DOUBLE_EQ(timeline->clipDuration("slide"), 1.0);
+  EXPECT_DOUBLE_EQ(timeline->clipDuration("nothing"), 0.0);
+}
+
+// Faults written into a scratch assets folder: each gives nothing and one line naming the
+// file and what is wrong where.
+struct Faults : ::testing::Test {
+  std::filesystem::path folder = testing_support::makeTempFolder();
+  TestEngine engine{[this] {
+    TestEngine::Options options;
+    options.assets = folder;
+    return options;
+  }()};
+  ~Faults() override { std::filesystem::remove_all(folder); }
+
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+  }
+  std::string onlyLog() const {
+    const auto events = engine.events("log");
+    return events.size() == 1 ? events[0].text("text")
+                              : "(" + std::to_string(events.size()) + " log lines)";
+  }
+};
+
+TEST_F(Faults, EachMalformedTreeNamesTheFileAndThePlace) {
+  const struct {
+    const char* text;
+    const char* log;
+  } cases[] = {
+      {"{\"root\": {\n  \"name\": \"a\",,\n}}", "layout bad.csb: line 2, column 15: "},
+      {"[1, 2]", "layout bad.csb: the file: must be a JSON object"},
+      {"{\"nodes\": {}}", "layout bad.csb: the file: unknown key 'nodes'"},
+      {"{}", "layout bad.csb: has no 'root' node"},
+      {"{\"root\": {\"name\": \"a\", \"children\": [{\"name\": \"b\", \"positon\": [1, 2]}]}}",
+       "layout bad.csb: node 'a/b': unknown key 'positon'"},
+      {"{\"root\": {\"children\": [{}, {\"position\": [1]}]}}",
+       "layout bad.csb: node 'root/[1]': 'position' must be two numbers [x, y]"},
+      {"{\"root\": {\"kind\": \"button\"}}",
+       "layout bad.csb: node 'root': unknown kind 'button' (node, sprite, emitter or layout)"},
+      {"{\"root\": {\"kind\": \"layout\"}}",
+       "layout bad.csb: node 'root': a layout needs a 'file'"},
+      {"{\"root\": {\"picture\": \"a.png\"}}",
+       "layout bad.csb: node 'root': 'picture' and 'colour' belong to sprites"},
+      {"{\"root\": {\"kind\": \"sprite\", \"colour\": \"red\"}}",
+       "layout bad.csb: node 'root': 'colour' must be a colour \"#rrggbb\" or \"#rrggbbaa\""},
+      {"{\"root\": {\"opacity\": 300}}",
+       "layout bad.csb: node 'root': 'opacity' must lie between 0 and 255"},
+      {"{\"root\": {\"z\": 1.5}}", "layout bad.csb: node 'root': 'z' must be a whole number"},
+      {"{\"root\": {\"visible\": 1}}",
+       "layout bad.csb: node 'root': 'visible' must be true or false"},
+  };
+  for (const auto& c : cases) {
+    engine.clearEvents();
+    write("bad.csb", c.text);
+    EXPECT_FALSE(Layout::loadNode("bad.csb")) << c.text;
+    EXPECT_TRUE(onlyLog().starts_with(c.log)) << c.text << "\n  logged: " << onlyLog();
+  }
+}
+
+TEST_F(Faults, EachMalformedTimelineNamesTheFileAndThePlace) {
+  const struct {
+    const char* timeline;
+    const char* log;
+  } cases[] = {
+      {"{\"clips\": [{\"length\": 3}]}", "layout bad.csb: clip 0: needs a 'name'"},
+      {"{\"clips\": [{\"name\": \"a\"}]}",
+       "layout bad.csb: clip 0: needs a 'length' in frames, not negative"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3}, {\"name\": \"a\", \"length\": 3}]}",
+       "layout bad.csb: the timeline: two clips named 'a'"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"colour\", \"keys\": [{\"frame\": 0, \"value\": 1}]}]}]}",
+       "layout bad.csb: clip 'a', track 0: unknown property 'colour'"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"position\", \"keys\": []}]}]}",
+       "layout bad.csb: clip 'a', track 0: needs at least one key"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"position\", \"keys\": [{\"frame\": 4, \"value\": [0, 0]}]}]}]}",
+       "layout bad.csb: clip 'a', track 0, key 0: needs a 'frame' from 0 to the clip's length"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"rotation\", \"keys\": [{\"frame\": 2, \"value\": 1}, {\"frame\": 1, \"value\": 2}]}]}]}",
+       "layout bad.csb: clip 'a', track 0: keys must come in frame order"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"visible\", \"keys\": [{\"frame\": 0, \"value\": \"yes\"}]}]}]}",
+       "layout bad.csb: clip 'a', track 0, key 0: 'value' must be true or false"},
+      {"{\"clips\": [{\"name\": \"a\", \"length\": 3, \"tracks\": [{\"node\": \"x\", \"property\": "
+       "\"scale\", \"keys\": [{\"frame\": 0, \"value\": 1, \"ease\": \"bounce\"}]}]}]}",
+       "layout bad.csb: clip 'a', track 0, key 0: unknown ease 'bounce'"},
+  };
+  for (const auto& c : cases) {
+    engine.clearEvents();
+    write("bad.csb", std::string("{\"root\": {}, \"timeline\": ") + c.timeline + "}");
+    EXPECT_FALSE(Layout::loadTimeline("bad.csb")) << c.timeline;
+    EXPECT_TRUE(onlyLog().starts_with(c.log)) << c.timeline << "\n  logged: " << onlyLog();
+  }
+}
+
+TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {
+  write("outer.csb",
+        "{\"root\": {\"name\": \"outer\", \"children\": ["
+        "{\"name\": \"self\", \"kind\": \"layout\", \"file\": \"outer.csb\", \"position\": [5, 6]},"
+        "{\"name\": \"gone\", \"kind\": \"layout\", \"file\": \"gone.csb\"}]}}");
+  Ref<Node> root = Layout::loadNode("outer.csb");
+  ASSERT_TRUE(root);
+  ASSERT_NE(root->childByName("self"), nullptr);
+  EXPECT_EQ(root->childByName("self")->position(), (Vec2{5, 6}));
+  EXPECT_TRUE(root->childByName("self")->children().empty());
+  ASSERT_NE(root->childByName("gone"), nullptr);
+  std::vector<std::string> texts;
+  for (const auto& e : engine.events("log")) texts.push_back(e.text("text"));
+  EXPECT_EQ(texts, (std::vector<std::string>{"layout outer.csb: contains itself",
+                                             "layout gone.csb: no such file"}));
+}
+
+}  // namespace
