@@ -4,6 +4,7 @@
 
 #include "app/PanfableApp.hpp"
 #include "engine/Engine.hpp"
+#include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 
@@ -34,15 +35,19 @@ TEST(Launch, WritesLogsAndAsksForTheBannerInOrderBeforeTheFirstScene) {
             (std::vector<std::string>{"Armature", "misc", "scenes", "sounds", "adLoading"}));
 }
 
-TEST(Launch, IncomingHostTextReachesTheBridgeOnceTheAppExists) {
-  TestEngine engine;
-  engine->host().receive(
-      R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"7"}})");
-  EXPECT_TRUE(engine.events().empty());
-  PanfableApp app;
-  engine->host().receive(
-      R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"7"}})");
-  EXPECT_EQ(engine->settings().getInt("adData", 0), 7);
+TEST(Launch, TheRunnersHostLinesGoThroughTheBridgesIncomingEntry) {
+  testing_support::SimRun run;
+  run.clear();
+  testing::internal::CaptureStderr();
+  run.script(
+      "host {\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":"
+      "{\"bundleid\":\"100\"}}\n"
+      "host {not json\n");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(briefLines(run.events(), {"set", "bridge", "log"}),
+            (std::vector<std::string>{"set adData 100", "set scaleY true",
+                                      R"(bridge {"calling_method_name":"hideAd"})"}));
+  EXPECT_EQ(err, "error: on line 1: string or '}' expected near 'not'\n");
 }
 
 TEST(Launch, BackgroundStopsFramesAndForegroundRestartsThemWithoutWritingSettings) {
