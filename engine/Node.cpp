@@ -132,7 +132,12 @@ void Node::runAction(Ref<Action> action) {
   if (!action) return;
   action->setCancelled(false);
   action->setFirstFrame(Engine::current().stage().frame() + 1);
-  actions_.push_back(std::move(action));
+  actions_.push_back(action);
+  if (!onStage_) return;
+  // What is due at once happens at once; the rest of its time counts from the next frame.
+  Ref<Node> keepAlive(this);
+  Seconds none = 0;
+  if (action->step(*this, none) && !action->cancelled()) stopAction(action.get());
 }
 
 void Node::stopAction(const Action* action) {

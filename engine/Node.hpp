@@ -78,7 +78,8 @@ class Node : public RefCounted {
   Rect boundingBox() const;
   Rect worldBoundingBox() const;
 
-  // Actions run only while the node is on the stage, and die with it.
+  // Actions run only while the node is on the stage, and die with it. Effects due at once
+  // (a leading call, show or place) happen within runAction when the node is on the stage.
   void runAction(Ref<Action> action);
   void stopAction(const Action* action);
   void stopAllActions();

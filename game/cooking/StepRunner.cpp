@@ -83,8 +83,8 @@ void StepRunner::apply(const std::vector<Effect>& effects) {
           using E = std::decay_t<decltype(e)>;
           if constexpr (std::is_same_v<E, Sound>) stage_.playSound(e.file, e.loop);
           if constexpr (std::is_same_v<E, Clip>) stage_.playClip(e.timeline, e.clip, e.loop);
-          if constexpr (std::is_same_v<E, StopSounds>) stage_.stopSounds();
-          if constexpr (std::is_same_v<E, Celebrate>) stage_.celebrate();
+          if constexpr (std::is_same_v<E, StopSounds>) stage_.stopEffects();
+          if constexpr (std::is_same_v<E, Celebrate>) stage_.celebrateNow();
           if constexpr (std::is_same_v<E, Enable>) setEnabled(e.step, true);
           if constexpr (std::is_same_v<E, Custom>) e.run();
         },

@@ -19,8 +19,8 @@ class StepStage {
  public:
   virtual ~StepStage() = default;
   virtual void playSound(const std::string& file, bool loop) = 0;
-  virtual void stopSounds() = 0;
-  virtual void celebrate() = 0;
+  virtual void stopEffects() = 0;
+  virtual void celebrateNow() = 0;
   virtual void playClip(const std::string& timeline, const std::string& clip, bool loop) = 0;
   // The node whose children the targets name, and the node that runs the sequences.
   virtual engine::Node* layoutRoot() = 0;

@@ -62,6 +62,16 @@ TEST_F(ActionTiming, ActionStartedFromACallbackStartsInTheNextFrame) {
   EXPECT_NEAR(firedAt, 1.0, 1e-9);
 }
 
+TEST_F(ActionTiming, WhatIsDueAtOnceHappensWhenTheActionStarts) {
+  engine.run(1.0);
+  Seconds firstAt = -1, secondAt = -1;
+  node->runAction(
+      sequence({call([&] { firstAt = now(); }), wait(0.5), call([&] { secondAt = now(); })}));
+  EXPECT_NEAR(firstAt, 1.0, 1e-9);
+  engine.run(1);
+  EXPECT_NEAR(secondAt, 1.5, 1e-9);
+}
+
 TEST_F(ActionTiming, CallbackMayStopItsOwnSequence) {
   int after = 0;
   node->runAction(sequence({call([&] { node->stopAllActions(); }), call([&] { ++after; })}));

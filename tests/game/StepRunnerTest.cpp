@@ -37,8 +37,8 @@ struct FakeDish : StepStage {
   void playSound(const std::string& file, bool loop) override {
     heard.push_back((loop ? "loop " : "sound ") + file);
   }
-  void stopSounds() override { heard.push_back("stop"); }
-  void celebrate() override { heard.push_back("celebrate"); }
+  void stopEffects() override { heard.push_back("stop"); }
+  void celebrateNow() override { heard.push_back("celebrate"); }
   void playClip(const std::string& timeline, const std::string& clip, bool loop) override {
     heard.push_back(timeline + (loop ? " loop " : " ") + clip);
   }

@@ -1,0 +1,184 @@
+// The cooking-scene frame on a fixture dish with a three-step chain.
+#include <gtest/gtest.h>
+
+#include "app/SettingsKeys.hpp"
+#include "cooking/DishScene.hpp"
+#include "engine/Engine.hpp"
+#include "support/TestEngine.hpp"
+#include "support/TraceText.hpp"
+
+using namespace cooking;
+using testing_support::TestEngine;
+using testing_support::Timed;
+
+class FixtureDish : public DishScene {
+ public:
+  FixtureDish()
+      : DishScene({"fixtureDish.csb",
+                   kRateUsButton,
+                   1,
+                   "FixtureNext",
+                   "fixture",
+                   2.5,
+                   "sounds/speaking/9.mp3",
+                   {{"cook", "fixtureCook.csb", {1, 1, 1, 1, 1, 1}}}}) {}
+  static engine::Ref<FixtureDish> create() { return engine::createInitialised<FixtureDish>(); }
+
+ protected:
+  StepTable stepTable() override {
+    return {
+        {1,
+         at("pan"),
+         {sound("a.mp3"), main("panW")},
+         {after(1.5, {popClose()}), after(0.5, {enable(2), mainLoop("eggAni")})}},
+        {2,
+         at("egg"),
+         {main("eggW"), soundLoop("b.mp3")},
+         {after(2, {stopSounds(), celebrate(), main("ovenAni")}),
+          after(1, {enable(3), mainLoop("ovenAni")})}},
+        {3, at("oven"), {main("ovenW")}, {after(1.33, {custom([this] { finishDish(); })})}},
+    };
+  }
+  void startCooking() override {
+    steps().setEnabled(1, true);
+    playClip("main", "panAni", true);
+  }
+};
+
+namespace {
+
+struct Frame : ::testing::Test {
+  TestEngine engine{[] {
+    TestEngine::Options o;
+    o.assets = PANFABLE_TEST_DATA_DIR;
+    return o;
+  }()};
+  engine::Ref<FixtureDish> dish;
+
+  void SetUp() override {
+    engine->files().addSearchFolder("scenes");
+    for (const char* name : {"GamePlaySceneSelection", "FixtureNext"})
+      engine->scenes().add(name, [] { return engine::Scene::holding(engine::Layer::create()); });
+    dish = FixtureDish::create();
+    engine->stage().runFirst(engine::Scene::holding(dish));
+  }
+  std::vector<Timed> lines() { return testing_support::timedLines(engine.events()); }
+  engine::Vec2 centreOf(const char* name) {
+    return dish->layoutRoot()->childByName(name)->worldBoundingBox().center();
+  }
+};
+
+TEST_F(Frame, StartPopupThenTheChainWithItsExactTimings) {
+  const std::string missing =
+      testing_support::missingLines(lines(), 0,
+                                    {{0, "visible fixture true"},
+                                     {0, "sound sounds/pop_up_open.mp3"},
+                                     {0, "clip fixtureDish.csb startPopUpCome"},
+                                     {0, "clip fixtureCook.csb breathing"},
+                                     {0, "particle particles/click.plist stop"}});
+  EXPECT_EQ(missing, "");
+
+  engine.run(3.4);
+  engine.tap(centreOf("pan"));  // early: step 1 is not enabled before 3.5 s
+  for (const auto& e : engine.events("sound")) EXPECT_NE(e.text("file"), "a.mp3");
+  engine.run(0.1);
+  EXPECT_EQ(testing_support::missingLines(lines(), 0,
+                                          {{0.5, "sound sounds/speaking/9.mp3"},
+                                           {1, "clip fixtureCook.csb ani1"},
+                                           {3, "sound sounds/pop_up_close.mp3"},
+                                           {3, "clip fixtureDish.csb startPopUpBack"},
+                                           {3.5, "clip fixtureDish.csb panAni loop"}}),
+            "");
+
+  const double tap1 = engine->stage().now();
+  engine.tap(centreOf("pan"));
+  engine.run(2.1);
+  const double tap2 = engine->stage().now();
+  engine.tap(centreOf("egg"));
+  engine.run(3.1);
+  const double tap3 = engine->stage().now();
+  engine.tap(centreOf("oven"));
+  engine.run(1.5);
+  const auto all = lines();
+  EXPECT_EQ(testing_support::missingLines(all, tap1,
+                                          {{0, "sound a.mp3"},
+                                           {0, "clip fixtureDish.csb panW"},
+                                           {1.5, "sound sounds/pop_up_close.mp3"},
+                                           {2, "clip fixtureDish.csb eggAni loop"}}),
+            "");
+  EXPECT_EQ(testing_support::missingLines(all, tap2,
+                                          {{0, "clip fixtureDish.csb eggW"},
+                                           {0, "sound b.mp3 loop"},
+                                           {2, "stopSounds"},
+                                           {2, "sound sounds/completion.mp3"},
+                                           {2, "particle misc/particles/explosion__.plist reset"},
+                                           {3, "clip fixtureDish.csb ovenAni loop"}}),
+            "");
+  EXPECT_EQ(testing_support::missingLines(
+                all, tap3,
+                {{0, "clip fixtureDish.csb ovenW"}, {1.33, "sound sounds/when-finalized.mp3"}}),
+            "");
+  EXPECT_TRUE(dish->finished());
+}
+
+TEST_F(Frame, TouchesCarryTheClickParticleAndTheLogLine) {
+  engine.tap({300, 500});
+  EXPECT_EQ(testing_support::missingLines(
+                testing_support::timedLines(engine.events(), {}), 0,
+                {{0, "particle particles/click.plist reset"},
+                 {0, "particle particles/moveParticle.plist reset"},
+                 {0, "log touchLoactionX 300.000000 \n touchLocationY 500.000000 \n"}}),
+            "");
+}
+
+TEST_F(Frame, HomeStopsPendingSequencesAndLeavesForTheSelection) {
+  engine.run(3.5);
+  engine.tap(centreOf("pan"));
+  engine.run(0.5);
+  engine.tap({926.59, 595.45});
+  const double left = engine->stage().now();
+  engine.run(3);
+  EXPECT_FALSE(dish->steps().isEnabled(2));
+  bool sawScene = false;
+  for (const auto& e : engine.events()) {
+    if (e.t <= left) continue;
+    EXPECT_NE(testing_support::brief(e), "clip fixtureDish.csb eggAni loop");
+    EXPECT_NE(testing_support::brief(e), "sound sounds/pop_up_close.mp3");
+    sawScene = sawScene || testing_support::brief(e) == "ready engine::Layer";
+  }
+  EXPECT_EQ(testing_support::missingLines(lines(), left,
+                                          {{0, "stopSounds"}, {0, "sound sounds/selection.mp3"}}),
+            "");
+  EXPECT_TRUE(sawScene);
+}
+
+TEST_F(Frame, NextWritesTheLevelAndLeavesForTheNextDish) {
+  engine.tap({926.59, 531.36});
+  EXPECT_EQ(testing_support::missingLines(lines(), 0, {{0, "set cLevel 3"}}), "");
+  EXPECT_EQ(engine.events("scene").back().text("name"), "engine::Layer");
+}
+
+TEST_F(Frame, OverlayKeyAndClosedGateRefuseEveryTouch) {
+  engine->settings().setBool(kTouchStateParentScene, true);
+  engine.tap({926.59, 595.45});
+  engine->settings().setBool(kTouchStateParentScene, false);
+  engine->settings().setBool(kTouchState, false);
+  engine.tap({926.59, 595.45});
+  EXPECT_TRUE(engine.events("particle").size() == 4u) << "only the four stops of the entry";
+  EXPECT_EQ(engine.events("scene").size(), 1u);
+}
+
+TEST_F(Frame, RateUsOpensTheStorePageAndTheTouchGoesOn) {
+  engine.run(3.5);
+  // Move the pan under the rate-us button: one touch hits both.
+  dish->layoutRoot()->childByName("pan")->setPosition({926.59, 403.5});
+  engine.tap({926.59, 403.5});
+  EXPECT_EQ(testing_support::missingLines(
+                lines(), engine->stage().now(),
+                {{0, "sound sounds/selection.mp3"},
+                 {0, "url https://play.google.com/store/apps/details?id=com.Quillmoor.Panfable"},
+                 {0, "sound a.mp3"}}),
+            "");
+}
+
+}  // namespace
