@@ -26,7 +26,8 @@ Engine::Engine(EngineConfig config)
                                 : std::make_unique<RecordingPlatform>()),
       random_(config.seed),
       stage_(trace_),
-      input_(screen_, stage_) {
+      input_(screen_, stage_),
+      capture_(trace_, files_, stage_, screen_, textures_) {
   Engine* expected = nullptr;
   const bool first = currentEngine.compare_exchange_strong(expected, this);
   assert(first && "one engine at a time");
@@ -38,6 +39,8 @@ Engine::Engine(EngineConfig config)
   std::filesystem::create_directories(config.writable, ec);
   settings_ = std::make_unique<Settings>(config.writable / config.settingsFile, trace_);
   stage_.attachInput(input_);
+  // Captures first: their completion calls may write settings.
+  stage_.addFrameEndHook([this] { capture_.finishFrame(); });
   stage_.addFrameEndHook([this] { settings_->flush(); });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Audio.hpp"
+#include "engine/Capture.hpp"
 #include "engine/Files.hpp"
 #include "engine/Host.hpp"
 #include "engine/Input.hpp"
@@ -58,6 +59,7 @@ class Engine {
   SceneRegistry& scenes() { return scenes_; }
   InputRouter& input() { return input_; }
   Stage& stage() { return stage_; }
+  Capture& capture() { return capture_; }
 
   // The game's requests to the device, reported to the trace first.
   void openUrl(const std::string& url);
@@ -77,6 +79,7 @@ class Engine {
   SceneRegistry scenes_;
   Stage stage_;
   InputRouter input_;
+  Capture capture_;
 };
 
 }  // namespace engine

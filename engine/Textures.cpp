@@ -1,4 +1,4 @@
-// Picture sizes, read from the files.
+// Pictures, decoded from their files through SDL2_image.
 #include "engine/Textures.hpp"
 
 #include <SDL2/SDL_image.h>
@@ -7,17 +7,27 @@
 
 namespace engine {
 
+void Textures::FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+SDL_Surface* Textures::picture(const std::string& file) {
+  if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second.get();
+  SDL_Surface* surface = nullptr;
+  if (const auto path = files_.resolve(file)) surface = IMG_Load(path->c_str());
+  pictures_[file].reset(surface);  // a miss is remembered too, until the next purge
+  return surface;
+}
+
 std::optional<Size> Textures::size(const std::string& file) {
-  if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
-  std::optional<Size> result;
-  if (const auto path = files_.resolve(file)) {
-    if (SDL_Surface* surface = IMG_Load(path->c_str())) {
-      result = Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
-      SDL_FreeSurface(surface);
-    }
-  }
-  sizes_[file] = result;
-  return result;
+  const SDL_Surface* surface = picture(file);
+  if (surface == nullptr) return std::nullopt;
+  return Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
+}
+
+void Textures::purge() {
+  pictures_.clear();
+  ++generation_;
 }
 
 }  // namespace engine

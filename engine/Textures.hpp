@@ -1,11 +1,15 @@
 // The picture cache: pictures by file name, their sizes, and purge-all.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Geometry.hpp"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -17,12 +21,21 @@ class Textures {
 
   // The picture's size in points; nothing when the file is missing or unreadable.
   std::optional<Size> size(const std::string& file);
-  void purge() { sizes_.clear(); }
-  std::size_t cachedCount() const { return sizes_.size(); }
+  // The decoded picture, kept until the next purge; nothing when missing or unreadable.
+  SDL_Surface* picture(const std::string& file);
+  void purge();
+  std::size_t cachedCount() const { return pictures_.size(); }
+  // Changes at every purge, so that drawers let go of what they made from older pictures.
+  std::uint64_t generation() const { return generation_; }
 
  private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
+
   const Files& files_;
-  std::map<std::string, std::optional<Size>> sizes_;
+  std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> pictures_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

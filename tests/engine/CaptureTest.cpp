@@ -1,0 +1,127 @@
+// Screen capture: the PNG it writes, when it completes, and failures that leave no file.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Action.hpp"
+#include "engine/Sprite.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct Shot {
+  bool called = false;
+  bool ok = false;
+  std::string path;
+};
+
+struct Capturing : ::testing::Test {
+  std::filesystem::path assets = testing_support::makeTempFolder();
+  TestEngine engine{[this] {
+    TestEngine::Options options;
+    options.assets = assets;
+    options.frame = {480, 320};
+    return options;
+  }()};
+  Ref<Layer> layer = Layer::create();
+  Shot shot;
+
+  ~Capturing() override { std::filesystem::remove_all(assets); }
+
+  void SetUp() override {
+    // A real 10 x 10 green picture, and a placeholder block in red.
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    IMG_SavePNG(green, (assets / "green.png").c_str());
+    SDL_FreeSurface(green);
+    Ref<Sprite> picture = Sprite::create("green.png");
+    picture->setPosition({100, 100});
+    picture->setScale(10);  // 100 x 100 points
+    layer->addChild(picture);
+    Ref<Sprite> block = Sprite::create();
+    block->setContentSize({200, 200});
+    block->setPosition({700, 400});
+    block->setPlaceholderColour({255, 0, 0, 255});
+    layer->addChild(block);
+    engine->stage().runFirst(Scene::holding(layer));
+  }
+  Capture::Done recorder() {
+    return [this](bool ok, const std::string& path) { shot = {true, ok, path}; };
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(engine.writable()))
+      if (entry.path().filename() != "settings.json") names.push_back(entry.path().filename());
+    return names;
+  }
+};
+
+SDL_Color pixel(SDL_Surface* surface, int x, int y) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  Uint32 value = 0;
+  std::memcpy(&value, static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+  SDL_Color c;
+  SDL_GetRGBA(value, rgba->format, &c.r, &c.g, &c.b, &c.a);
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
+TEST_F(Capturing, WritesWhatIsDrawnAndCompletesOnTheNextFrame) {
+  engine->capture().request("GalleryImageName.png", recorder());
+  EXPECT_FALSE(shot.called);
+  EXPECT_TRUE(files().empty());
+  engine->stage().advanceFrame();
+  ASSERT_TRUE(shot.called);
+  EXPECT_TRUE(shot.ok);
+  EXPECT_EQ(shot.path, (engine.writable() / "GalleryImageName.png").string());
+
+  SDL_Surface* image = IMG_Load(shot.path.c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 480);
+  EXPECT_EQ(image->h, 320);
+  const SDL_Color green = pixel(image, 50, 270);   // design (100, 100)
+  const SDL_Color red = pixel(image, 350, 120);    // design (700, 400)
+  const SDL_Color black = pixel(image, 240, 160);  // design (480, 320)
+  SDL_FreeSurface(image);
+  EXPECT_EQ((std::array<int, 3>{green.r, green.g, green.b}), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ((std::array<int, 3>{red.r, red.g, red.b}), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ((std::array<int, 3>{black.r, black.g, black.b}), (std::array<int, 3>{0, 0, 0}));
+
+  const auto events = engine.events();
+  std::vector<std::string> kinds;
+  for (const auto& e : events)
+    if (e.kind == "capture" || e.kind == "captured")
+      kinds.push_back(e.toJson().substr(e.toJson().find("\"ev\"")));
+  EXPECT_EQ(kinds, (std::vector<std::string>{
+                       R"("ev":"capture","file":"GalleryImageName.png"})",
+                       R"("ev":"captured","ok":true,"path":")" + shot.path + "\"}"}));
+}
+
+TEST_F(Capturing, RequestedDuringAFrameCompletesAtTheEndOfTheNextOne) {
+  layer->runAction(call([this] { engine->capture().request("a.png", recorder()); }));
+  engine->stage().advanceFrame();  // the call runs in this frame
+  EXPECT_FALSE(shot.called);
+  engine->stage().advanceFrame();
+  EXPECT_TRUE(shot.called);
+}
+
+TEST_F(Capturing, FailureReportsFalseAndLeavesNoFile) {
+  std::filesystem::create_directory(engine.writable() / "taken.png");  // cannot be replaced
+  for (const std::string name : {"taken.png", "../outside.png", "sub/inner.png", ""}) {
+    shot = {};
+    engine->capture().request(name, recorder());
+    engine->stage().advanceFrame();
+    EXPECT_TRUE(shot.called) << name;
+    EXPECT_FALSE(shot.ok) << name;
+    EXPECT_EQ(std::get<bool>(*engine.events("captured").back().field("ok")), false) << name;
+  }
+  EXPECT_EQ(files(), (std::vector<std::string>{"taken.png"}));
+  EXPECT_FALSE(std::filesystem::exists(engine.writable().parent_path() / "outside.png"));
+}
+
+}  // namespace

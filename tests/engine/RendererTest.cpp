@@ -1,0 +1,145 @@
+// Drawing the stage off-screen: order, transforms, opacity, visibility, placeholders, fade.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Canvas.hpp"
+#include "engine/Emitter.hpp"
+#include "engine/Sprite.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+  bool operator==(const Pixel&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Pixel& p) {
+  return out << "(" << p.r << "," << p.g << "," << p.b << ")";
+}
+
+// Blending rounds either way.
+bool near(Pixel a, Pixel b) {
+  return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+}
+
+Pixel pixelAt(SDL_Surface* surface, int x, int y) {
+  Uint32 value = 0;
+  std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+  return {r, g, b};
+}
+
+Ref<Sprite> block(Colour colour, Vec2 at, Size size) {
+  Ref<Sprite> sprite = Sprite::create();
+  sprite->setContentSize(size);
+  sprite->setPosition(at);
+  sprite->setPlaceholderColour(colour);
+  return sprite;
+}
+
+constexpr Colour kRed{255, 0, 0, 255};
+constexpr Colour kBlue{0, 0, 255, 255};
+
+// A half-size screen, so every check also covers the stretch from design points to pixels.
+struct Drawing : ::testing::Test {
+  TestEngine engine{[] {
+    TestEngine::Options options;
+    options.frame = {480, 320};
+    return options;
+  }()};
+  Ref<Layer> layer = Layer::create();
+
+  void SetUp() override { engine->stage().runFirst(Scene::holding(layer)); }
+  // The pixel that shows the design point (x, y).
+  Pixel at(double x, double y) {
+    Canvas canvas(engine->textures(), engine->screen());
+    EXPECT_TRUE(canvas.ready());
+    canvas.drawStage(engine->stage());
+    return pixelAt(canvas.surface(), static_cast<int>(x / 2), static_cast<int>((640 - y) / 2));
+  }
+};
+
+TEST_F(Drawing, LaterLocalZAndHigherGlobalZDrawOnTop) {
+  layer->addChild(block(kRed, {200, 200}, {200, 200}), 1);
+  Ref<Sprite> blue = block(kBlue, {300, 200}, {200, 200});
+  layer->addChild(blue, 0);
+  EXPECT_EQ(at(250, 200), (Pixel{255, 0, 0}));
+  EXPECT_EQ(at(350, 200), (Pixel{0, 0, 255}));
+  EXPECT_EQ(at(50, 50), (Pixel{0, 0, 0}));
+  blue->setGlobalZ(1);
+  EXPECT_EQ(at(250, 200), (Pixel{0, 0, 255}));
+}
+
+TEST_F(Drawing, TransformsOpacityAndVisibilityReachThePixels) {
+  Ref<Node> holder = Node::create();
+  holder->setPosition({480, 320});
+  holder->setOpacity(128);
+  layer->addChild(holder);
+  Ref<Sprite> bar = block(kRed, {0, 0}, {200, 20});
+  bar->setRotation(90);  // now upright: 20 wide, 200 high
+  holder->addChild(bar);
+  EXPECT_PRED2(near, at(480, 400), (Pixel{128, 0, 0}));  // half of the red over black
+  EXPECT_EQ(at(560, 320), (Pixel{0, 0, 0}));
+  bar->setScaleY(5);
+  EXPECT_PRED2(near, at(520, 320), (Pixel{128, 0, 0}));
+  holder->applyVisible(false);
+  EXPECT_EQ(at(480, 400), (Pixel{0, 0, 0}));
+}
+
+TEST_F(Drawing, MissingPictureIsARoundedBlockWithTheNodesName) {
+  Ref<Sprite> sprite = Sprite::create("nowhere.png");
+  sprite->setName("WWWWWWWW");
+  sprite->setContentSize({300, 100});
+  sprite->setPosition({480, 320});
+  sprite->setPlaceholderColour({40, 40, 40, 255});
+  layer->addChild(sprite);
+  EXPECT_EQ(at(340, 280), (Pixel{40, 40, 40}));
+  EXPECT_EQ(at(331, 271), (Pixel{0, 0, 0}));  // the very corner is cut round
+  // The label is light ink on a dark block: somewhere along the middle row it shows.
+  Canvas canvas(engine->textures(), engine->screen());
+  canvas.drawStage(engine->stage());
+  int brightest = 0;
+  for (int x = 170; x < 310; ++x)
+    brightest = std::max(brightest, pixelAt(canvas.surface(), x, 160).r);
+  EXPECT_GT(brightest, 200);
+}
+
+TEST_F(Drawing, ParticlesAreDotsWhereTheEmitterSendsThem) {
+  Ref<Emitter> emitter = Emitter::create("none.plist");
+  emitter->setPosition({480, 320});
+  layer->addChild(emitter);
+  for (int i = 0; i < 6; ++i) engine->stage().advanceFrame();
+  Canvas canvas(engine->textures(), engine->screen());
+  canvas.drawStage(engine->stage());
+  const Particle dot = emitter->particles().front();
+  const Vec2 world = emitter->toWorldSpace(dot.position);
+  EXPECT_NE(pixelAt(canvas.surface(), static_cast<int>(world.x / 2),
+                    static_cast<int>((640 - world.y) / 2)),
+            (Pixel{0, 0, 0}));
+}
+
+TEST_F(Drawing, SceneChangeFadesThroughBlack) {
+  layer->addChild(block(kRed, {480, 320}, {960, 640}));
+  Ref<Layer> next = Layer::create();
+  next->addChild(block(kBlue, {480, 320}, {960, 640}));
+  engine->stage().replace(Scene::holding(next));
+  const struct {
+    int frames;
+    Pixel seen;
+  } cases[] = {{0, {255, 0, 0}}, {3, {153, 0, 0}},  {6, {51, 0, 0}},
+               {9, {0, 0, 51}},  {12, {0, 0, 153}}, {15, {0, 0, 255}}};
+  int done = 0;
+  for (const auto& c : cases) {
+    for (; done < c.frames; ++done) engine->stage().advanceFrame();
+    EXPECT_PRED2(near, at(100, 100), c.seen) << "after " << c.frames << " frames";
+  }
+}
+
+}  // namespace
