@@ -103,7 +103,8 @@ TEST_F(Capturing, WritesWhatIsDrawnAndCompletesOnTheNextFrame) {
 }
 
 TEST_F(Capturing, RequestedDuringAFrameCompletesAtTheEndOfTheNextOne) {
-  layer->runAction(call([this] { engine->capture().request("a.png", recorder()); }));
+  layer->runAction(sequence(
+      {wait(kFrameSeconds), call([this] { engine->capture().request("a.png", recorder()); })}));
   engine->stage().advanceFrame();  // the call runs in this frame
   EXPECT_FALSE(shot.called);
   engine->stage().advanceFrame();
