@@ -2,20 +2,15 @@
 // be carried out, nothing (blank or comment), or a named error.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "platform/sim/Script.hpp"
+#include "support/FuzzCheck.hpp"
 
 namespace {
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "ScriptLine: %s\n", what);
-  std::abort();
-}
+using fuzzing::require;
 
 bool blankOrComment(const std::string& line) {
   const auto first = line.find_first_not_of(" \t\r");

@@ -1,22 +1,13 @@
 // The settings file reader on arbitrary file contents: whatever it accepts, the store must
 // write back in a form it reads again to the same values.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "engine/Settings.hpp"
+#include "support/FuzzCheck.hpp"
 
-namespace {
-
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "SettingsParse: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Values = std::map<std::string, engine::Settings::Value>;
