@@ -1,11 +1,14 @@
 // The scene catalogue.
 #include "app/SceneCatalog.hpp"
 
+#include "cooking/hotdog/GamePlaySceneHotDog.hpp"
+#include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
 void registerScenes(engine::SceneRegistry& registry) {
-  (void)registry;  // each scene class adds its line here as it joins the game
+  registry.add("GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene);
+  registry.add("GamePlaySceneSpaghetti", &GamePlaySceneSpaghetti::createScene);
 }
 
 engine::Ref<engine::Scene> makeScene(const std::string& className) {
