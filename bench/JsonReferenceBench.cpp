@@ -1,22 +1,21 @@
-// jansson on its own, encoding and parsing a typical bridge message: the yardstick for the
-// bridge's own figures.
+// jansson on its own, encoding and parsing the reference bridge message: the yardstick for
+// the bridge's own figures.
 #include <benchmark/benchmark.h>
 #include <jansson.h>
 
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "bench/ReferenceMessage.hpp"
 
-constexpr const char* kMessage =
-    R"({"calling_method_name":"loadAdMobInterstitial","calling_method_params":{"bundleid":"loadADMob"}})";
+namespace {
 
 void BM_JanssonEncodeMessage(benchmark::State& state) {
   for (auto _ : state) {
     json_t* params = json_object();
-    json_object_set_new(params, "bundleid", json_string("loadADMob"));
+    json_object_set_new(params, bench::kReferenceParam, json_string(bench::kReferenceValue));
     json_t* root = json_object();
-    json_object_set_new(root, "calling_method_name", json_string("loadAdMobInterstitial"));
+    json_object_set_new(root, "calling_method_name", json_string(bench::kReferenceMethod));
     json_object_set_new(root, "calling_method_params", params);
     char* text = json_dumps(root, JSON_COMPACT | JSON_ENSURE_ASCII);
     benchmark::DoNotOptimize(text);
@@ -27,13 +26,13 @@ void BM_JanssonEncodeMessage(benchmark::State& state) {
 BENCHMARK(BM_JanssonEncodeMessage);
 
 void BM_JanssonParseMessage(benchmark::State& state) {
-  const std::size_t length = std::strlen(kMessage);
+  const std::size_t length = std::strlen(bench::kReferenceText);
   for (auto _ : state) {
     json_error_t error;
-    json_t* root = json_loadb(kMessage, length, 0, &error);
+    json_t* root = json_loadb(bench::kReferenceText, length, 0, &error);
     const json_t* params = json_object_get(root, "calling_method_params");
     benchmark::DoNotOptimize(json_string_value(json_object_get(root, "calling_method_name")));
-    benchmark::DoNotOptimize(json_string_value(json_object_get(params, "bundleid")));
+    benchmark::DoNotOptimize(json_string_value(json_object_get(params, bench::kReferenceParam)));
     json_decref(root);
   }
 }
