@@ -48,6 +48,10 @@ Session::~Session() {
 }
 
 bool Session::prepare(std::string& error) {
+  if (!options_.screenshotDir.empty()) {
+    screenshots_ = std::make_unique<Screenshots>(options_.screenshotDir);
+    if (!screenshots_->prepare(error)) return false;
+  }
   if (options_.start.empty()) return true;
   if (!engine_->scenes().has(options_.start)) {
     error = "--start: no scene class named '" + options_.start + "'";
@@ -128,6 +132,12 @@ bool Session::execute(const Command& command, std::string& error) {
   return true;
 }
 
+void Session::screenshot(std::ostream& err) {
+  std::string error;
+  if (screenshots_ && !screenshots_->take(*engine_, error))
+    err << "panfable-sim: " << error << '\n';
+}
+
 int Session::runScript(std::istream& in, std::ostream& err) {
   std::string line;
   for (long number = 1; !ended() && std::getline(in, line); ++number) {
@@ -138,6 +148,7 @@ int Session::runScript(std::istream& in, std::ostream& err) {
       err << "panfable-sim: script line " << number << ": " << error << ": " << line << '\n';
       return 2;
     }
+    screenshot(err);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
+#include "platform/sim/Screenshots.hpp"
 #include "platform/sim/Script.hpp"
 #include "platform/sim/SimOptions.hpp"
 
@@ -38,6 +39,9 @@ class Session {
 
   // Moves the clock on by `frames` whole frames, stopping early if the game ends.
   void runFrames(long frames);
+  // With --screenshot-dir: the screen as it stands, as the next numbered PNG; a file that
+  // cannot be written is reported on `err` and the run goes on.
+  void screenshot(std::ostream& err);
 
  private:
   bool resolve(const Target& target, engine::Vec2& view, std::string& error);
@@ -46,6 +50,7 @@ class Session {
   std::filesystem::path temporary_;  // the writable folder made for this run, if any
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Application> app_;
+  std::unique_ptr<Screenshots> screenshots_;
 };
 
 }  // namespace sim

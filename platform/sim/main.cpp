@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
     std::cerr << "panfable-sim: " << error << '\n';
     return 2;
   }
-  if (options->autoplay || !options->screenshotDir.empty()) {
-    std::cerr << "panfable-sim: " << (options->autoplay ? "--autoplay" : "--screenshot-dir")
-              << " is not available in this build\n";
+  if (options->autoplay) {
+    std::cerr << "panfable-sim: --autoplay is not available in this build\n";
     return 2;
   }
   std::ifstream file;

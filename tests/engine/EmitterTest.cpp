@@ -1,6 +1,9 @@
 // Particle emitters: definition files, restart and stop, and the dots they give.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/Emitter.hpp"
 #include "support/TestEngine.hpp"
 
@@ -81,6 +84,24 @@ TEST_F(Emitters, SameInstantDrawsTheSameDots) {
   const auto da = a->particles(), db = b->particles();
   ASSERT_EQ(da.size(), db.size());
   for (std::size_t i = 0; i < da.size(); ++i) EXPECT_EQ(da[i].position, db[i].position);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleFiles, EveryBundledParticleFileReads) {
+  int read = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(PANFABLE_ASSETS_DIR "/misc/particles")) {
+    if (entry.path().extension() != ".plist") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_TRUE(ParticleLook::parse(text, error)) << entry.path() << ": " << error;
+    ++read;
+  }
+  EXPECT_GT(read, 0);
 }
 
 }  // namespace
