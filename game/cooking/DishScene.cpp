@@ -263,7 +263,11 @@ void DishScene::takePhoto() {
   setScaleY(1);
   engine::Engine& engine = engine::Engine::current();
   engine.textures().purge();
-  // CAPTURE
+  // The request holds the scene until it completes, a frame later.
+  engine::Ref<DishScene> self(this);
+  engine.capture().request(kPhotoFile, [self](bool succeeded, const std::string& path) {
+    self->onScreenShot2(succeeded, path);
+  });
 }
 
 void DishScene::onScreenShot2(bool succeeded, const std::string& path) {

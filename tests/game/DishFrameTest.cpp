@@ -13,16 +13,18 @@ using testing_support::Timed;
 
 class FixtureDish : public DishScene {
  public:
-  FixtureDish()
+  explicit FixtureDish(const char* fourth = kRateUsButton)
       : DishScene({"fixtureDish.csb",
-                   kRateUsButton,
+                   fourth,
                    1,
                    "FixtureNext",
                    "fixture",
                    2.5,
                    "sounds/speaking/9.mp3",
                    {{"cook", "fixtureCook.csb", {1, 1, 1, 1, 1, 1}}}}) {}
-  static engine::Ref<FixtureDish> create() { return engine::createInitialised<FixtureDish>(); }
+  static engine::Ref<FixtureDish> create(const char* fourth = kRateUsButton) {
+    return engine::createInitialised<FixtureDish>(fourth);
+  }
 
  protected:
   StepTable stepTable() override {
@@ -51,15 +53,17 @@ struct Frame : ::testing::Test {
   TestEngine engine{[] {
     TestEngine::Options o;
     o.assets = PANFABLE_TEST_DATA_DIR;
+    o.frame = {1920, 1280};
     return o;
   }()};
   engine::Ref<FixtureDish> dish;
 
-  void SetUp() override {
+  void SetUp() override { start(kRateUsButton); }
+  void start(const char* fourth) {
     engine->files().addSearchFolder("scenes");
     for (const char* name : {"GamePlaySceneSelection", "FixtureNext"})
       engine->scenes().add(name, [] { return engine::Scene::holding(engine::Layer::create()); });
-    dish = FixtureDish::create();
+    dish = FixtureDish::create(fourth);
     engine->stage().runFirst(engine::Scene::holding(dish));
   }
   std::vector<Timed> lines() { return testing_support::timedLines(engine.events()); }
@@ -179,6 +183,54 @@ TEST_F(Frame, RateUsOpensTheStorePageAndTheTouchGoesOn) {
                  {0, "url https://play.google.com/store/apps/details?id=com.Quillmoor.Panfable"},
                  {0, "sound a.mp3"}}),
             "");
+}
+
+struct Photo : Frame {
+  void SetUp() override {
+    // The banner has been reported: the scene is squeezed under it.
+    engine->settings().setBool(kScaleY, true);
+    engine->settings().setInt(kAdData, 128);
+    start(kCaptureButton);
+  }
+};
+
+TEST_F(Photo, WritesThePictureShowsTheThumbnailRestoresAndSendsSavePhoto) {
+  const double squeezed = dish->scaleY();
+  ASSERT_LT(squeezed, 1.0);
+  engine.tap(dish->toWorldSpace({926.59, 403.5}));
+  EXPECT_EQ(dish->scaleY(), 1.0);
+  EXPECT_FALSE(dish->isSceneTouchEnable());
+  engine.run(0.2);
+  EXPECT_TRUE(std::filesystem::exists(engine.writable() / "GalleryImageName.png"));
+  EXPECT_TRUE(dish->isSceneTouchEnable());
+  EXPECT_DOUBLE_EQ(dish->scaleY(), squeezed);
+  engine.run(3);
+  const double shot = engine.events("captured").front().t;
+  EXPECT_EQ(testing_support::missingLines(lines(), 0,
+                                          {{0, "sound sounds/Camera.mp3"},
+                                           {0, "capture GalleryImageName.png"},
+                                           {0, "visible  false"},
+                                           {0.0333, "captured true"},
+                                           {0.0333, "visible  true"}}),
+            "");
+  const auto saves = engine.events("bridge");
+  ASSERT_FALSE(saves.empty());
+  EXPECT_EQ(saves.back().text("msg"), R"({"calling_method_name":"savePhoto"})");
+  EXPECT_NEAR(saves.back().t - shot, 2.7, 1e-6);
+  EXPECT_EQ(engine.events("captured").back().text("path"),
+            (engine.writable() / "GalleryImageName.png").string());
+}
+
+TEST_F(Photo, FailedCaptureOnlyRestores) {
+  // A folder where the picture should go makes the write fail.
+  std::filesystem::create_directory(engine.writable() / "GalleryImageName.png");
+  engine.tap(dish->toWorldSpace({926.59, 403.5}));
+  engine.run(3.5);
+  EXPECT_TRUE(dish->isSceneTouchEnable());
+  EXPECT_LT(dish->scaleY(), 1.0);
+  for (const auto& e : engine.events("bridge"))
+    EXPECT_EQ(e.text("msg").find("savePhoto"), std::string::npos);
+  EXPECT_FALSE(std::get<bool>(*engine.events("captured").back().field("ok")));
 }
 
 }  // namespace
