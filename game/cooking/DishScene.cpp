@@ -73,7 +73,7 @@ void DishScene::onEnterStage() {
   next_->setPosition({kColumnX, 531.36});
   addChild(next_, 1);
   if (last) next_->setScale(0);  // the column closes up: no next dish
-  // SOUND-BUTTON
+  addSoundButton(engine::Vec2{kColumnX, last ? 531.36 : 467.27}, this);
   fourth_->setPosition({kColumnX, last ? 467.27 : 403.5});
   addChild(fourth_, 1);
   for (const auto& particle : {click_, move_, sparkle_, explosion_}) {
@@ -258,7 +258,7 @@ void DishScene::takePhoto() {
   home_->setVisible(false);
   fourth_->setVisible(false);
   next_->setVisible(false);
-  // HIDE-SOUND
+  hideSoundBtn();
   setScaleX(1);
   setScaleY(1);
   engine::Engine& engine = engine::Engine::current();
@@ -275,7 +275,7 @@ void DishScene::onScreenShot2(bool succeeded, const std::string& path) {
   home_->setVisible(true);
   next_->setVisible(true);
   fourth_->setVisible(true);
-  // SHOW-SOUND
+  showSoundBtn();
   setSceneScale(this);
   if (!succeeded) return;
   (void)path;
