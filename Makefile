@@ -37,8 +37,10 @@ fuzz: deps
 run: build
 	@./build/panfable-sim --script scripts/demo.script --no-trace log
 
+# The table on the terminal; the machine's description and the game's log lines, which
+# scenes built over and over repeat, in build/bench-log.txt.
 bench: build
-	@if [ -x build/panfable-bench ]; then ./build/panfable-bench; else echo "no benchmarks yet"; fi
+	@./build/panfable-bench 2>build/bench-log.txt
 
 format:
 	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
