@@ -1,12 +1,16 @@
 // The scene catalogue.
 #include "app/SceneCatalog.hpp"
 
+#include "cooking/cake/GamePlaySceneCake.hpp"
 #include "cooking/hotdog/GamePlaySceneHotDog.hpp"
+#include "cooking/iceCream/GamePlaySceneIceCream.hpp"
 #include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
 void registerScenes(engine::SceneRegistry& registry) {
+  registry.add("GamePlaySceneCake", &GamePlaySceneCake::createScene);
+  registry.add("GamePlaySceneIceCream", &GamePlaySceneIceCream::createScene);
   registry.add("GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene);
   registry.add("GamePlaySceneSpaghetti", &GamePlaySceneSpaghetti::createScene);
 }
