@@ -92,4 +92,25 @@ std::string missingLines(const std::vector<Timed>& actual, double origin,
   return report.str();
 }
 
+std::vector<std::string> framedLines(const std::vector<engine::TraceEvent>& events, double origin,
+                                     const std::vector<std::string>& kinds) {
+  std::vector<std::string> lines;
+  for (const auto& e : events) {
+    if (e.t < origin - 1e-9) continue;
+    for (const auto& kind : kinds)
+      if (e.kind == kind)
+        lines.push_back("@" + std::to_string(std::lround((e.t - origin) * 30)) + " " + brief(e));
+  }
+  return lines;
+}
+
+std::vector<std::string> layoutFaults(const std::vector<engine::TraceEvent>& events) {
+  std::vector<std::string> faults;
+  for (const auto& e : events) {
+    const std::string text = e.kind == "log" ? e.text("text") : "";
+    if (text.rfind("layout ", 0) == 0 || text.rfind("timeline ", 0) == 0) faults.push_back(text);
+  }
+  return faults;
+}
+
 }  // namespace testing_support

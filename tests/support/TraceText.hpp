@@ -35,4 +35,12 @@ std::vector<Timed> timedLines(const std::vector<engine::TraceEvent>& events,
 std::string missingLines(const std::vector<Timed>& actual, double origin,
                          const std::vector<Timed>& expected);
 
+// The events of the named kinds from `origin` on, each as "@N line" with N the whole frames
+// since `origin`: a whole sequence with its timing, for exact comparison.
+std::vector<std::string> framedLines(const std::vector<engine::TraceEvent>& events, double origin,
+                                     const std::vector<std::string>& kinds);
+
+// The log lines of layouts that failed to load or timelines that missed a node or clip.
+std::vector<std::string> layoutFaults(const std::vector<engine::TraceEvent>& events);
+
 }  // namespace testing_support
