@@ -4,11 +4,13 @@
 #include "cooking/cake/GamePlaySceneCake.hpp"
 #include "cooking/hotdog/GamePlaySceneHotDog.hpp"
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
+#include "cooking/pizza/GamePlayScenePizza.hpp"
 #include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
 void registerScenes(engine::SceneRegistry& registry) {
+  registry.add("GamePlayScenePizza", &GamePlayScenePizza::createScene);
   registry.add("GamePlaySceneCake", &GamePlaySceneCake::createScene);
   registry.add("GamePlaySceneIceCream", &GamePlaySceneIceCream::createScene);
   registry.add("GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene);
