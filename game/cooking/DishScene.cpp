@@ -12,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
+#include "overlays/exitMenu.hpp"
 
 namespace {
 
@@ -84,7 +85,11 @@ void DishScene::onEnterStage() {
   addChild(root_, 0);
   if (engine::Timeline* main = mainTimeline()) main->runOn(*root_);
   requestInterstitial();
-  // EXIT-MENU
+  engine::Ref<exitMenu> exit = exitMenu::createExitMenu(nullptr, this);
+  if (exit) {
+    exit->setGlobalZ(10.0);
+    addChild(exit, 30);
+  }
   setSceneScale(this);
   enterDishStage();
 }
