@@ -7,16 +7,12 @@
 #include "bridge/SendMessageWithParams.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "menus/Policy.hpp"
 
 namespace {
 
 // The data files are found in these folders below the assets, searched in this order.
 constexpr const char* kSearchFolders[] = {"Armature", "misc", "scenes", "sounds", "adLoading"};
-
-// The first scene shown at launch.
-engine::Ref<engine::Scene> createFirstScene() {
-  return engine::Scene::holding(engine::Layer::create());
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ bool PanfableApp::launch() {
   for (const char* folder : kSearchFolders) engine.files().addSearchFolder(folder);
   engine::logText("app delegATE");
   // Creating the first scene writes its own launch defaults, before the ones below.
-  engine::Ref<engine::Scene> first = createFirstScene();
+  engine::Ref<engine::Scene> first = Policy::createScene();
   engine::Settings& settings = engine.settings();
   settings.setBool(kIsAdLoaded, false);
   settings.setBool(kStatusExit, false);

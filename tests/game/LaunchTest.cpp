@@ -20,6 +20,18 @@ TEST(Launch, WritesLogsAndAsksForTheBannerInOrderBeforeTheFirstScene) {
   EXPECT_EQ(briefLines(engine.events(), {"set", "log", "bridge", "scene", "ready"}),
             (std::vector<std::string>{
                 "log app delegATE",
+                // The policy scene is built here, writing its own defaults first.
+                "set touchState true",
+                "set scaleY false",
+                "set adData 0",
+                "set soundState true",
+                "set effectState true",
+                "set firstStart true",
+                "set touchState true",
+                "set bannerAllowed false",
+                "set useCase 2",
+                "set load 5",
+                "set show 1",
                 "set isAdLoaded false",
                 "set statusExit false",
                 "set touchStateParentScene false",
@@ -27,8 +39,9 @@ TEST(Launch, WritesLogsAndAsksForTheBannerInOrderBeforeTheFirstScene) {
                 "set unityAdLoaded false",
                 R"(bridge {"calling_method_name":"loadAdMobBanner"})",
                 "log appl delegate 2",
-                "scene engine::Layer",
-                "ready engine::Layer",
+                "scene Policy",
+                "log policy 1",
+                "ready Policy",
             }));
   for (const auto& event : engine.events()) EXPECT_EQ(event.t, 0) << event.kind;
   EXPECT_EQ(engine->files().searchFolders(),
