@@ -1,0 +1,114 @@
+// The level-end popup.
+#include "cooking/LevelUp.hpp"
+
+#include <array>
+
+#include "app/SceneCatalog.hpp"
+#include "app/SettingsKeys.hpp"
+#include "engine/Action.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Layout.hpp"
+#include "overlays/LayoutChild.hpp"
+
+namespace {
+
+constexpr const char* kFile = "levelUp.csb";
+// How long each panel's entrance clip needs before the buttons may act.
+constexpr engine::Seconds kLevelEndSettle = 1.67;
+constexpr engine::Seconds kGameEndSettle = 1.17;
+
+constexpr std::array<const char*, LevelUp::kLastDish> kDishScenes = {
+    "GamePlayScenePizza", "GamePlaySceneCake", "GamePlaySceneIceCream", "GamePlaySceneHotDog",
+    "GamePlaySceneSpaghetti"};
+
+// Whether `button` contains `point`, given in the space of the button's parent.
+bool contains(const engine::Node* button, engine::Vec2 point) {
+  return button != nullptr && button->boundingBox().contains(point);
+}
+
+engine::Vec2 inside(const engine::Node* container, engine::Vec2 gl) {
+  return container ? container->toNodeSpace(gl) : gl;
+}
+
+}  // namespace
+
+engine::Ref<LevelUp> LevelUp::createLevelUp(engine::Node* menu, engine::Layer* layer, int dish) {
+  return create(menu, layer, dish);
+}
+
+engine::Ref<LevelUp> LevelUp::create(engine::Node* menu, engine::Layer* layer, int dish) {
+  engine::Ref<LevelUp> popup = engine::makeRef<LevelUp>();
+  if (!popup->init(menu, layer, dish)) return nullptr;
+  return popup;
+}
+
+bool LevelUp::init(engine::Node*, engine::Layer*, int dish) {
+  if (!Animations::init()) return false;
+  dish_ = dish;
+  engine::TouchHandlers touch;
+  touch.down = [this](const engine::Touch& t) { return onTouchDown(t); };
+  engine::Engine::current().input().addTouchListener(*this, std::move(touch), true);
+  ready_ = false;
+
+  engine::Ref<engine::Node> root = engine::Layout::loadNode(kFile);
+  if (!root) return true;  // a popup without its panels still lets the dish end quietly
+  timeline_ = engine::Layout::loadTimeline(kFile);
+  if (timeline_) timeline_->runOn(*root);
+  root->setPosition({0, 0});
+  addChild(root);
+  engine::Node* black = layoutChild(root.get(), "black", kFile);
+  levelEnd_ = layoutChild(black, "bg", kFile);
+  gameEnd_ = layoutChild(black, "gameDone", kFile);
+  done_ = layoutChild(levelEnd_, "done", kFile);
+  next_ = layoutChild(levelEnd_, "next", kFile);
+  home_ = layoutChild(gameEnd_, "home", kFile);
+  refresh_ = layoutChild(gameEnd_, "refresh", kFile);
+  return true;
+}
+
+void LevelUp::showLevelEnd() {
+  playEffect("sounds/completion.mp3", false);
+  enter("ani1", kLevelEndSettle);
+}
+
+void LevelUp::showGameEnd() {
+  enter("ani2", kGameEndSettle);
+}
+
+void LevelUp::enter(const char* clip, engine::Seconds settle) {
+  runAction(engine::sequence({engine::call([this, clip] {
+                                if (timeline_) timeline_->play(clip, false);
+                              }),
+                              engine::wait(settle), engine::call([this] { ready_ = true; })}));
+}
+
+void LevelUp::runSceneNumber(int dish) {
+  if (dish < 1 || dish > kLastDish) return;
+  runScene(makeScene(kDishScenes[dish - 1]));
+}
+
+void LevelUp::leave() {
+  engine::Engine::current().input().removeAll();
+}
+
+bool LevelUp::onTouchDown(const engine::Touch& touch) {
+  // While the exit confirmation is open it owns the screen, as it does for the dish below.
+  if (!ready_ || engine::Engine::current().settings().getBool(kTouchStateParentScene, false))
+    return false;
+  const engine::Vec2 levelEnd = inside(levelEnd_, touch.location);
+  const engine::Vec2 gameEnd = inside(gameEnd_, touch.location);
+  stopAllEffect();
+  playEffect("sounds/selection.mp3", false);
+  if (contains(done_, levelEnd) || contains(refresh_, gameEnd)) {
+    leave();
+    runSceneNumber(dish_);
+  } else if (contains(home_, gameEnd)) {
+    leave();
+    runScene(makeScene("GamePlaySceneSelection"));
+  } else if (next_ && next_->visible() && dish_ >= 1 && dish_ < kLastDish &&
+             contains(next_, levelEnd)) {
+    leave();
+    runSceneNumber(dish_ + 1);
+  }
+  return false;  // the dish below refuses it through its finished flag
+}
