@@ -1,5 +1,5 @@
 // The pizza's layouts hold every node and clip the scene names, the ingredients rest at their
-// homes, and no clip outlasts the wait that follows it.
+// homes, and every clip ends before the wait that follows it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,6 +109,8 @@ const std::map<std::string, engine::Vec2> kHomes = {{"jug", {223.25, 492.11}},
                                                     {"bowl", {138.66, 311.89}},
                                                     {"oilBottle", {64.13, 321.42}}};
 
+constexpr double kFrame = engine::kFrameSeconds;
+
 std::string fileOf(const std::string& timelineId) {
   if (timelineId == "main") return "pizza.csb";
   if (timelineId == "chef") return "pizzaChef.csb";
@@ -154,7 +156,9 @@ TEST_F(PizzaAssets, EveryClipAndNodeTheSceneNamesIsThere) {
   }
 }
 
-TEST_F(PizzaAssets, NoClipPlayedOnceOutlastsTheWaitAfterIt) {
+// A clip that ran until the very frame in which the next clip of its timeline starts would
+// never show its last frame: every clip played once ends at least a frame before that.
+TEST_F(PizzaAssets, EveryClipPlayedOnceEndsBeforeTheWaitAfterIt) {
   for (const cooking::Step& step : pizza.steps().table()) {
     // Each group of effects is followed by the next beat's wait.
     std::vector<std::pair<const std::vector<cooking::Effect>*, double>> groups;
@@ -164,7 +168,7 @@ TEST_F(PizzaAssets, NoClipPlayedOnceOutlastsTheWaitAfterIt) {
       for (const cooking::Effect& effect : *effects) {
         const auto* clip = std::get_if<cooking::Clip>(&effect);
         if (clip == nullptr || clip->loop) continue;
-        EXPECT_LE(timelineOf(fileOf(clip->timeline)).clipDuration(clip->clip), wait + 1e-9)
+        EXPECT_LE(timelineOf(fileOf(clip->timeline)).clipDuration(clip->clip) + kFrame, wait)
             << "step " << step.number << ": " << clip->clip;
       }
     }
@@ -172,7 +176,7 @@ TEST_F(PizzaAssets, NoClipPlayedOnceOutlastsTheWaitAfterIt) {
   const double girlWaits[] = {3.33, 4.33, 2, 2, 2, 2};
   const auto& girlClips = kClipsByFile.at("pizzaGirl.csb");
   for (std::size_t i = 0; i < girlClips.size(); ++i)
-    EXPECT_LE(timelineOf("pizzaGirl.csb").clipDuration(girlClips[i]), girlWaits[i] + 1e-9)
+    EXPECT_LE(timelineOf("pizzaGirl.csb").clipDuration(girlClips[i]) + kFrame, girlWaits[i])
         << girlClips[i];
 }
 
