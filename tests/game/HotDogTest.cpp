@@ -8,6 +8,7 @@
 #include "app/StoreAddresses.hpp"
 #include "cooking/hotdog/GamePlaySceneHotDog.hpp"
 #include "engine/Engine.hpp"
+#include "engine/NodePath.hpp"
 #include "support/TestEngine.hpp"
 
 using dish_play::Beat;
@@ -257,8 +258,20 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                                      {3.5, mainLoop("knife1Ani")}}),
       "");
 
+  // Autoplay is offered the popup's two answers, where they stand, and nothing else.
+  std::vector<std::string> offered;
+  for (const DishScene::Offer& offer : p.hotDog().offers()) {
+    offered.push_back(offer.label);
+    const engine::Node* button =
+        engine::findByPath(*p.play.dish().layoutRoot(), "rateUs/bg/" + offer.label);
+    ASSERT_NE(button, nullptr) << offer.label;
+    EXPECT_EQ(offer.at, button->worldBoundingBox().center());
+  }
+  EXPECT_EQ(offered, (std::vector<std::string>{"later", "rateUs"}));
+
   p.play.tapAndExpect("rateUs/bg/later", kToppingsAfterLater);
   EXPECT_FALSE(p.hotDog().ratingPopupOpen());
+  EXPECT_EQ(p.hotDog().offers().size(), 1u);
   for (const Row& row : toppingsAndSauces()) {
     if (row.step == 26) {
       p.play.tapAndExpectNothing("grid/3");           // out of order
