@@ -392,8 +392,15 @@ void lookAtMotions(SimRun& run, GamePlayScenePizza& pizza, const Row& row) {
   }
 }
 
-// Where the player's finger first lands lies on screen, clear of the button column.
-void expectOnScreen(SimRun& run, const Row& row) {
+engine::Vec2 centreOf(SimRun& run, const std::string& path) {
+  const engine::Node* node = engine::findByPath(*run.scene(), path);
+  if (node == nullptr) throw std::runtime_error("no node " + path);
+  return node->worldBoundingBox().center();
+}
+
+// Where the player's finger first lands lies on screen, clear of the button column, and it is
+// the one thing autoplay is offered (a drag ending where the finger lifts).
+void expectTarget(SimRun& run, GamePlayScenePizza& pizza, const Row& row) {
   const std::string first = row.play.substr(0, row.play.find('\n'));
   const std::string path = first.substr(first.find(' ') + 1);
   const engine::Node* target = engine::findByPath(*run.scene(), path);
@@ -403,6 +410,15 @@ void expectOnScreen(SimRun& run, const Row& row) {
   EXPECT_LT(box.maxX(), 880) << path;
   EXPECT_GE(box.minY(), 0) << path;
   EXPECT_LE(box.maxY(), 640) << path;
+
+  const auto offers = pizza.offers();
+  ASSERT_EQ(offers.size(), 1u) << "step " << row.step;
+  EXPECT_EQ(offers[0].at, box.center()) << "step " << row.step;
+  const bool drag = first.rfind("down ", 0) == 0;
+  ASSERT_EQ(offers[0].dragTo.has_value(), drag) << "step " << row.step;
+  if (drag) {
+    EXPECT_EQ(*offers[0].dragTo, centreOf(run, row.play.substr(row.play.rfind(' ') + 1)));
+  }
 }
 
 TEST(PizzaPlay, FromTheStartPopupToTheLevelEndPopupAsTheTablesSay) {
@@ -441,7 +457,7 @@ TEST(PizzaPlay, FromTheStartPopupToTheLevelEndPopupAsTheTablesSay) {
   for (std::size_t i = 0; i < rows().size(); ++i) {
     const Row& row = rows()[i];
     ASSERT_TRUE(onlyEnabled(pizza, row.step)) << "step " << row.step;
-    expectOnScreen(run, row);
+    expectTarget(run, pizza, row);
     playedAt.push_back(run.now());
     run.script(row.play);
     lookAtMotions(run, pizza, row);
