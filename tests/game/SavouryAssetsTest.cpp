@@ -1,5 +1,5 @@
 // The hot dog's and the spaghetti's layouts hold every node and clip their scenes use, and
-// every clip a step plays once ends before the step's next callback.
+// every clip a step plays once ends at least a frame before the step's next callback.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -68,8 +68,8 @@ TEST(SavouryAssets, EveryNameTheScenesUseIsInTheirLayouts) {
     for (const cooking::Step& step : play.dish().steps().table()) {
       SCOPED_TRACE("step " + std::to_string(step.number));
       EXPECT_NE(play.dish().steps().targetNode(step.number), nullptr);
-      // Each clip played once must have ended by the next callback: the next target is hit
-      // where the clip leaves it.
+      // Each clip played once must have shown its last frame before the next callback plays
+      // the timeline's next clip: the next target is hit where the clip leaves it.
       std::vector<std::pair<const std::vector<cooking::Effect>*, double>> moments = {
           {&step.atOnce, step.then.empty() ? 0 : step.then.front().wait}};
       for (std::size_t i = 0; i < step.then.size(); ++i)
@@ -82,7 +82,8 @@ TEST(SavouryAssets, EveryNameTheScenesUseIsInTheirLayouts) {
           EXPECT_EQ(clip->timeline, "main");
           EXPECT_TRUE(main->hasClip(clip->clip)) << clip->clip;
           if (!clip->loop) {
-            EXPECT_LE(main->clipDuration(clip->clip), room + 1e-9) << clip->clip;
+            EXPECT_LE(main->clipDuration(clip->clip), room - engine::kFrameSeconds + 1e-9)
+                << clip->clip;
           }
         }
     }
