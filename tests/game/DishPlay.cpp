@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace dish_play {
@@ -33,6 +34,22 @@ Expectation expand(const std::vector<Beat>& beats) {
     }
   }
   return out;
+}
+
+// '#' in an expected line stands for a whole number (a random pick).
+bool sameLine(const std::string& want, const std::string& got) {
+  std::size_t g = 0;
+  for (const char c : want) {
+    if (c != '#') {
+      if (g >= got.size() || got[g] != c) return false;
+      ++g;
+      continue;
+    }
+    const std::size_t digits = g;
+    while (g < got.size() && std::isdigit(static_cast<unsigned char>(got[g]))) ++g;
+    if (g == digits) return false;
+  }
+  return g == got.size();
 }
 
 std::string listing(const std::vector<Timed>& lines, double origin) {
@@ -106,7 +123,8 @@ void DishPlay::tapAndExpect(const std::string& target, const std::vector<Beat>& 
   const std::vector<Timed> actual = effectsFrom(mark);
   bool same = actual.size() == expected.size();
   for (std::size_t i = 0; same && i < actual.size(); ++i)
-    same = std::abs(actual[i].t - expected[i].t) < 1e-6 && actual[i].what == expected[i].what;
+    same =
+        std::abs(actual[i].t - expected[i].t) < 1e-6 && sameLine(expected[i].what, actual[i].what);
   EXPECT_TRUE(same) << "tap " << target << "\nexpected:" << listing(expected, tap)
                     << "\nactual:" << listing(actual, tap);
 }

@@ -15,7 +15,8 @@ namespace dish_play {
 
 // A wait (seconds after the beat before; 0 for "at once") and the trace lines due then.
 // Two lines stand for more than one event: "celebrate" (the completion sound and the
-// explosion burst) and "enable N" (step N alone becomes enabled in that frame).
+// explosion burst) and "enable N" (step N alone becomes enabled in that frame). A '#' in a
+// line stands for a whole number, for sounds picked at random.
 struct Beat {
   double wait;
   std::vector<std::string> lines;
