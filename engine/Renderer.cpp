@@ -1,4 +1,6 @@
-// Stage drawing with SDL's renderer: every shape is triangles, so any transform draws exactly.
+// Stage drawing with SDL's renderer. Pictures, placeholders and labels are textures: one whose
+// corners stay at right angles goes through the renderer's copy (quickest at its own size and
+// on whole pixels), a skewed one as triangles. Particles are small squares.
 #include "engine/Renderer.hpp"
 
 #include <SDL2/SDL.h>
@@ -6,11 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/DrawOrder.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/Log.hpp"
+#include "engine/RoundedRectangle.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Stage.hpp"
@@ -23,56 +25,10 @@ namespace {
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
-constexpr int kCornerSteps = 4;       // segments in each rounded corner
+constexpr std::size_t kMostPlaceholders = 512;
 
-SDL_Color withAlpha(Colour c, double alpha) {
-  return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * std::clamp(alpha, 0.0, 1.0)))};
-}
-
-// A convex shape as a triangle fan around its first point.
-void fillFan(SDL_Renderer* target, const std::vector<Vec2>& points, const Affine& toPixels,
-             SDL_Color colour) {
-  std::vector<SDL_Vertex> vertices;
-  for (const Vec2& p : points) {
-    const Vec2 q = toPixels.apply(p);
-    vertices.push_back({{static_cast<float>(q.x), static_cast<float>(q.y)}, colour, {0, 0}});
-  }
-  std::vector<int> indices;
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
-    indices.insert(indices.end(), {0, i, i + 1});
-  SDL_RenderGeometry(target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
-}
-
-// A picture over the rectangle `box` of node space; pictures run top-down, nodes bottom-up.
-void fillPicture(SDL_Renderer* target, SDL_Texture* texture, const Rect& box,
-                 const Affine& toPixels, SDL_Color colour) {
-  const Vec2 corners[4] = {{box.minX(), box.minY()},
-                           {box.maxX(), box.minY()},
-                           {box.maxX(), box.maxY()},
-                           {box.minX(), box.maxY()}};
-  const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 q = toPixels.apply(corners[i]);
-    vertices[i] = {{static_cast<float>(q.x), static_cast<float>(q.y)}, colour, uv[i]};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target, texture, vertices, 4, indices, 6);
-}
-
-std::vector<Vec2> roundedRectangle(Size size) {
-  const double r = std::min({kCornerPoints, size.width / 2, size.height / 2});
-  const Vec2 centres[4] = {
-      {size.width - r, r}, {size.width - r, size.height - r}, {r, size.height - r}, {r, r}};
-  std::vector<Vec2> points;
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int s = 0; s <= kCornerSteps; ++s) {
-      const double angle = (corner - 1 + static_cast<double>(s) / kCornerSteps) * M_PI / 2;
-      points.push_back(centres[corner] + Vec2{std::cos(angle), std::sin(angle)} * r);
-    }
-  }
-  return points;
+Uint8 byte(double value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
 // Shown and how opaque: a hidden node or ancestor hides it, opacities multiply down the tree.
@@ -83,6 +39,25 @@ double effectiveAlpha(const Node& node) {
     alpha *= n->opacity() / 255.0;
   }
   return alpha;
+}
+
+// The texture over `area` as two triangles; pictures run top-down, nodes bottom-up.
+void drawSkewed(SDL_Renderer* target, SDL_Texture* texture, const Rect& area,
+                const Affine& toPixels, Uint8 alpha) {
+  const Vec2 corners[4] = {{area.minX(), area.minY()},
+                           {area.maxX(), area.minY()},
+                           {area.maxX(), area.maxY()},
+                           {area.minX(), area.maxY()}};
+  const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 q = toPixels.apply(corners[i]);
+    vertices[i] = {
+        {static_cast<float>(q.x), static_cast<float>(q.y)}, {255, 255, 255, alpha}, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(target, texture, vertices, 4, indices, 6);
 }
 
 }  // namespace
@@ -99,47 +74,67 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
 }
 
 Renderer::~Renderer() {
-  dropTextures();
+  dropPictures();
+  for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
+  for (auto& [key, text] : labels_)
+    if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   if (font_ != nullptr) TTF_CloseFont(font_);
   if (fontOpened_) TTF_Quit();
 }
 
-void Renderer::dropTextures() {
+void Renderer::dropPictures() {
   for (auto& [file, texture] : pictures_)
     if (texture != nullptr) SDL_DestroyTexture(texture);
-  for (auto& [text, l] : labels_)
-    if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
   pictures_.clear();
-  labels_.clear();
 }
 
-SDL_Texture* Renderer::texture(const std::string& file) {
+SDL_Texture* Renderer::upload(SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* Renderer::picture(const std::string& file) {
   if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second;
-  SDL_Texture* made = nullptr;
-  if (SDL_Surface* surface = textures_.picture(file)) {
-    made = SDL_CreateTextureFromSurface(target_, surface);
-    if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  }
-  pictures_[file] = made;
-  return made;
+  return pictures_[file] = upload(textures_.picture(file));
 }
 
-const Renderer::Label* Renderer::label(const std::string& text) {
-  if (font_ == nullptr || text.empty()) return nullptr;
-  if (const auto it = labels_.find(text); it != labels_.end()) return &it->second;
-  Label made;
-  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255})) {
-    made.texture = SDL_CreateTextureFromSurface(target_, surface);
-    made.width = surface->w;
-    made.height = surface->h;
-    SDL_FreeSurface(surface);
+const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
+  if (const auto it = labels_.find({text, darkInk}); it != labels_.end()) return it->second;
+  Picture made;
+  const SDL_Color ink = darkInk ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255};
+  if (font_ != nullptr && !text.empty()) {
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), ink)) {
+      made = {upload(surface), surface->w, surface->h};
+      SDL_FreeSurface(surface);
+    }
   }
-  return &(labels_[text] = made);
+  return labels_[{text, darkInk}] = made;
+}
+
+SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
+  // Made at the size it shows when unscaled, so that it is copied pixel for pixel.
+  const int w = std::max(1, static_cast<int>(std::lround(size.width * screen_.scaleX())));
+  const int h = std::max(1, static_cast<int>(std::lround(size.height * screen_.scaleY())));
+  const std::uint32_t rgba = (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) |
+                             (std::uint32_t{colour.b} << 8) | colour.a;
+  if (const auto it = placeholders_.find({w, h, rgba}); it != placeholders_.end())
+    return it->second;
+  if (placeholders_.size() >= kMostPlaceholders) {
+    for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
+    placeholders_.clear();
+  }
+  const double radius = kCornerPoints * std::min(screen_.scaleX(), screen_.scaleY());
+  SDL_Surface* block = roundedRectangle(w, h, radius, colour);
+  SDL_Texture* texture = upload(block);
+  SDL_FreeSurface(block);
+  return placeholders_[{w, h, rgba}] = texture;
 }
 
 void Renderer::drawStage(const Stage& stage) {
   if (textures_.generation() != generation_) {
-    dropTextures();
+    dropPictures();
     generation_ = textures_.generation();
   }
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -155,7 +150,7 @@ void Renderer::drawStage(const Stage& stage) {
 }
 
 void Renderer::shade(double alpha) {
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, static_cast<Uint8>(std::lround(255 * alpha)));
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, byte(255 * alpha));
   SDL_RenderFillRect(target_, nullptr);
 }
 
@@ -173,48 +168,75 @@ void Renderer::drawTree(Node& root) {
   }
 }
 
+void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels,
+                           double alpha) {
+  if (texture == nullptr) return;
+  // The picture's own axes on screen: its rows along x, its columns down y.
+  const Vec2 across{toPixels.a * area.size.width, toPixels.b * area.size.width};
+  const Vec2 down{-toPixels.c * area.size.height, -toPixels.d * area.size.height};
+  const double width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+  if (width < 0.01 || height < 0.01) return;
+  if (std::abs(across.x * down.x + across.y * down.y) > 1e-6 * width * height) {
+    drawSkewed(target_, texture, area, toPixels, byte(255 * alpha));
+    return;
+  }
+  SDL_SetTextureAlphaMod(texture, byte(255 * alpha));
+  // A mirrored picture is drawn flipped, then turned.
+  const bool mirrored = across.x * down.y - across.y * down.x < 0;
+  const Vec2 along = mirrored ? Vec2{-across.x, -across.y} : across;
+  const double degrees = std::atan2(along.y, along.x) * 180 / M_PI;
+  const Vec2 centre = toPixels.apply(area.center());
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  if (!mirrored && std::abs(degrees) < 1e-6 && std::abs(width - textureWidth) < 0.01 &&
+      std::abs(height - textureHeight) < 0.01) {
+    const SDL_Rect place{static_cast<int>(std::lround(centre.x - width / 2)),
+                         static_cast<int>(std::lround(centre.y - height / 2)), textureWidth,
+                         textureHeight};
+    SDL_RenderCopy(target_, texture, nullptr, &place);
+    return;
+  }
+  const SDL_FRect place{static_cast<float>(centre.x - width / 2),
+                        static_cast<float>(centre.y - height / 2), static_cast<float>(width),
+                        static_cast<float>(height)};
+  SDL_RenderCopyExF(target_, texture, nullptr, &place, degrees, nullptr,
+                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
-  if (SDL_Texture* picture = texture(sprite.picture()))
-    fillPicture(target_, picture, {{0, 0}, size}, toPixels, withAlpha({255, 255, 255, 255}, alpha));
+  if (SDL_Texture* texture = picture(sprite.picture()))
+    drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
   else
     drawPlaceholder(sprite, toPixels, alpha);
 }
 
 void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha) {
+  const Size size = sprite.contentSize();
   const Colour fill = sprite.placeholderColour();
-  fillFan(target_, roundedRectangle(sprite.contentSize()), toPixels, withAlpha(fill, alpha));
+  drawTexture(placeholder(size, fill), {{0, 0}, size}, toPixels, alpha);
   const double luminance = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
-  const Colour ink = luminance > 140 ? Colour{0, 0, 0, 255} : Colour{255, 255, 255, 255};
-  drawLabel(sprite.name(), sprite.contentSize(), toPixels, ink, alpha * fill.a / 255.0);
-}
-
-void Renderer::drawLabel(const std::string& text, Size box, const Affine& toPixels, Colour colour,
-                         double alpha) {
-  const Label* l = label(text);
-  if (l == nullptr || l->texture == nullptr || l->width == 0 || l->height == 0) return;
-  // Shrunk to fit the box, never enlarged; too small to read is left out.
-  const double fit = std::min({1.0, 0.9 * box.width / l->width, 0.9 * box.height / l->height});
-  const double w = l->width * fit, h = l->height * fit;
+  const Picture& text = label(sprite.name(), luminance > 140);
+  if (text.texture == nullptr || text.width == 0 || text.height == 0) return;
+  // The name, shrunk to fit the block and never enlarged; too small to read is left out.
+  const double fit =
+      std::min({1.0, 0.9 * size.width / text.width, 0.9 * size.height / text.height});
+  const double w = text.width * fit, h = text.height * fit;
   if (h < 4) return;
-  const Rect area{{(box.width - w) / 2, (box.height - h) / 2}, {w, h}};
-  fillPicture(target_, l->texture, area, toPixels, withAlpha(colour, alpha));
+  drawTexture(text.texture, {{(size.width - w) / 2, (size.height - h) / 2}, {w, h}}, toPixels,
+              alpha * fill.a / 255.0);
 }
 
 void Renderer::drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha) {
   const double scale = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-  constexpr int kSides = 8;
-  for (const Particle& dot : emitter.particles()) {
-    const Vec2 centre = toPixels.apply(dot.position);
-    const double radius = dot.size / 2 * scale;
-    if (radius <= 0) continue;
-    std::vector<Vec2> points;
-    for (int i = 0; i < kSides; ++i) {
-      const double angle = 2 * M_PI * i / kSides;
-      points.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
-    }
-    fillFan(target_, points, Affine{}, withAlpha(dot.colour, alpha));
+  for (const Particle& p : emitter.particles()) {
+    const Vec2 centre = toPixels.apply(p.position);
+    const auto side = static_cast<float>(p.size * scale);
+    const SDL_FRect square{static_cast<float>(centre.x) - side / 2,
+                           static_cast<float>(centre.y) - side / 2, side, side};
+    SDL_SetRenderDrawColor(target_, p.colour.r, p.colour.g, p.colour.b, byte(p.colour.a * alpha));
+    SDL_RenderFillRectF(target_, &square);
   }
 }
 

@@ -4,13 +4,15 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/Geometry.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -37,20 +39,25 @@ class Renderer {
   void drawTree(Node& root);
 
  private:
-  struct Label {
+  struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
-  void drawLabel(const std::string& text, Size box, const Affine& toPixels, Colour colour,
-                 double alpha);
   void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
+  // The texture over the rectangle `area` of a node's space.
+  void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
   void shade(double alpha);  // black over the whole frame
-  SDL_Texture* texture(const std::string& file);
-  const Label* label(const std::string& text);
-  void dropTextures();
+
+  // Made once and kept: pictures until they are purged, the rest for good. Placeholders
+  // and labels come in their colours, since tinting at each draw is slow in software.
+  SDL_Texture* picture(const std::string& file);
+  const Picture& label(const std::string& text, bool darkInk);
+  SDL_Texture* placeholder(Size size, Colour colour);
+  SDL_Texture* upload(SDL_Surface* surface);
+  void dropPictures();
 
   SDL_Renderer* target_;
   Textures& textures_;
@@ -59,7 +66,8 @@ class Renderer {
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
   std::map<std::string, SDL_Texture*> pictures_;
-  std::map<std::string, Label> labels_;
+  std::map<std::pair<std::string, bool>, Picture> labels_;
+  std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
 };
 
 }  // namespace engine

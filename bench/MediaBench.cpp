@@ -1,0 +1,53 @@
+// Loading a layout with its timeline, and drawing a scene of placeholders off-screen.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchEngine.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Emitter.hpp"
+#include "engine/Layout.hpp"
+#include "engine/Sprite.hpp"
+
+namespace {
+
+void useSearchFolders(engine::Engine& e) {
+  for (const char* folder : {"Armature", "misc", "scenes", "sounds", "adLoading"})
+    e.files().addSearchFolder(folder);
+}
+
+// The largest layout of the bundled assets: its tree and its timeline, as a scene loads them.
+void BM_LoadLayout(benchmark::State& state) {
+  bench::BenchEngine engine;
+  useSearchFolders(*engine);
+  for (auto _ : state) {
+    engine::Ref<engine::Node> tree = engine::Layout::loadNode("hotDog.csb");
+    engine::Ref<engine::Timeline> timeline = engine::Layout::loadTimeline("hotDog.csb");
+    if (!tree || !timeline) state.SkipWithError("hotDog.csb did not load");
+    benchmark::DoNotOptimize(tree);
+  }
+}
+BENCHMARK(BM_LoadLayout)->Unit(benchmark::kMicrosecond);
+
+// `N` labelled placeholders, turned and faded, and a running emitter, onto a 960 x 640 canvas.
+void BM_DrawPlaceholders(benchmark::State& state) {
+  bench::BenchEngine engine;
+  engine::Ref<engine::Layer> layer = engine::Layer::create();
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::Ref<engine::Sprite> sprite = engine::Sprite::create("missing.png");
+    sprite->setName("prop" + std::to_string(i % 20));
+    sprite->setPosition({40.0 + (i * 37) % 880, 40.0 + (i * 53) % 560});
+    if (i % 10 == 0) sprite->setRotation(i % 90);  // a few turned, as in a scene
+    if (i % 10 == 5) sprite->setOpacity(128);      // and a few fading
+    layer->addChild(sprite, i % 3);
+  }
+  engine::Ref<engine::Emitter> sparks = engine::Emitter::create("particles/none.plist");
+  sparks->setPosition({480, 320});
+  layer->addChild(sparks, 5);
+  engine->stage().runFirst(engine::Scene::holding(layer));
+  for (int i = 0; i < 30; ++i) engine->stage().advanceFrame();
+  engine::Canvas canvas(engine->textures(), engine->screen());
+  for (auto _ : state) canvas.drawStage(engine->stage());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawPlaceholders)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
