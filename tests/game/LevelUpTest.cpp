@@ -52,9 +52,10 @@ class DishRun {
 
   // The dish hands over: the popup at z 20 over it, shown in its level-end or game-end form.
   void finish(int dishNumber, bool gameEnd) {
-    popup = LevelUp::createLevelUp(nullptr, &dish(), dishNumber);
+    finished = engine::Ref<CountingLayer>(&dish());
+    popup = LevelUp::createLevelUp(nullptr, finished.get(), dishNumber);
     ASSERT_TRUE(popup);
-    dish().addChild(popup, 20);
+    finished->addChild(popup, 20);
     run.clear();
     origin = run.now();
     gameEnd ? popup->showGameEnd() : popup->showLevelEnd();
@@ -71,6 +72,7 @@ class DishRun {
 
   std::vector<std::string> made;  // the scenes started, by class name
   testing_support::SimRun run;
+  engine::Ref<CountingLayer> finished;  // the dish the popup was put over
   engine::Ref<LevelUp> popup;
   double origin = 0;
 
@@ -146,11 +148,11 @@ TEST(LevelUpPopup, EachButtonLeadsWhereItsDishNumberSays) {
     if (c.leadsTo) {
       EXPECT_EQ(game.made, (Lines{c.leadsTo})) << what;
       // Leaving removed every listener, so the dish below never heard the touch.
-      EXPECT_EQ(game.dish().touchesHeard(), 0) << what;
+      EXPECT_EQ(game.finished->touchesHeard(), 0) << what;
       EXPECT_EQ(game.run.engine().input().listenerCount(), 0u) << what;
     } else {
       EXPECT_TRUE(game.made.empty()) << what;
-      EXPECT_EQ(game.dish().touchesHeard(), 1) << what;
+      EXPECT_EQ(game.finished->touchesHeard(), 1) << what;
       game.run.script(std::string("tap ") +
                       (c.gameEnd ? "black/gameDone/refresh" : "black/bg/done"));
       EXPECT_EQ(game.made.size(), 1u) << what << ": the popup stays usable";
