@@ -143,6 +143,12 @@ struct CakePlay {
 
   GamePlaySceneCake& cake() { return dynamic_cast<GamePlaySceneCake&>(play.dish()); }
   engine::Node* node(const char* name) { return cake().layoutRoot()->childByName(name); }
+  // What autoplay would tap, in its order.
+  std::vector<std::string> offered() {
+    std::vector<std::string> out;
+    for (const auto& offer : cake().offers()) out.push_back(offer.label);
+    return out;
+  }
   // Straight to the birthday stage: the last step fired, its sequence run.
   void skipToDecoration() {
     ASSERT_TRUE(play.waitForStep(1));
@@ -168,12 +174,15 @@ TEST(Cake, PlaysItsTableAndThreeDecorationsToTheLevelEnd) {
                                            {4, mainLoop("chocklateAni")}}),
             "");
   ASSERT_TRUE(p.cake().stageOpen(0));
+  EXPECT_EQ(p.offered(),
+            (std::vector<std::string>{"btn0", "btn1", "btn2", "btn3", "cell 0", "tick"}));
 
   // Birthday: a cell before any category takes category 0; category 3 is the cake itself.
   p.play.tapAndExpect(
       "grid/2",
       {{0, {kDecoSel, kDeco, "celebrate", "texture 0 cake/0/item0/2.png", "visible 0 true"}}});
   p.play.tapAndExpect("btn3", {{0, thumbnails(0, 3)}});
+  EXPECT_EQ(p.offered(), (std::vector<std::string>{"btn0", "btn1", "btn2", "tick"}));
   p.play.tapAndExpect(
       "grid/4", {{0, {kDecoSel, kDeco, "celebrate", "texture birthDayCake cake/0/item3/4.png"}}});
   p.play.tapAndExpect("btn1", {{0, thumbnails(0, 1)}});

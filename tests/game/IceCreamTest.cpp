@@ -132,6 +132,12 @@ struct IceCreamPlay {
 
   GamePlaySceneIceCream& iceCream() { return dynamic_cast<GamePlaySceneIceCream&>(play.dish()); }
   engine::Node* node(const char* name) { return iceCream().layoutRoot()->childByName(name); }
+  // What autoplay would tap, in its order.
+  std::vector<std::string> offered() {
+    std::vector<std::string> out;
+    for (const auto& offer : iceCream().offers()) out.push_back(offer.label);
+    return out;
+  }
 };
 
 TEST(IceCream, PlaysItsTableAndTheConeToTheLevelEnd) {
@@ -157,6 +163,8 @@ TEST(IceCream, PlaysItsTableAndTheConeToTheLevelEnd) {
   ASSERT_TRUE(p.run.waitUntil([&] { return p.iceCream().decorating(); }, 2));
   EXPECT_NEAR(p.run.now(), testing_support::frameAtOrAfter(lastTap + 3.33), 1e-6);
 
+  EXPECT_EQ(p.offered(),
+            (std::vector<std::string>{"btn0", "btn1", "btn2", "btn3", "btn4", "cell 0"}));
   // The tick is hidden until every category has been opened: touching it does nothing.
   p.play.tapAndExpectNothing("tick");
   // A cell before any category takes category 0, a layer on the cone.

@@ -7,6 +7,7 @@
 #include "DishPlay.hpp"
 #include "cooking/cake/GamePlaySceneCake.hpp"
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
+#include "engine/Action.hpp"
 #include "engine/Layout.hpp"
 #include "engine/NodePath.hpp"
 #include "engine/Sprite.hpp"
@@ -18,25 +19,31 @@ namespace {
 
 const char* const kIdleClips[] = {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"};
 
-// Every target of the table is in the layout, every clip it plays in its timeline.
-// `timelineFiles` by the ids the step table uses.
+// Every target of the table is in the layout and every clip it plays in its timeline; a clip
+// played once shows its last frame at least a frame before the next callback, which finds
+// the next target where the clip left it.
 void expectStepNames(DishScene& dish, const std::map<std::string, std::string>& timelineFiles) {
   std::map<std::string, engine::Ref<engine::Timeline>> timelines;
   for (const auto& [id, file] : timelineFiles) timelines[id] = engine::Layout::loadTimeline(file);
-  auto expectClips = [&](const std::vector<cooking::Effect>& effects, int step) {
+  auto expectClips = [&](const std::vector<cooking::Effect>& effects, double room) {
     for (const cooking::Effect& effect : effects) {
       const auto* clip = std::get_if<cooking::Clip>(&effect);
       if (clip == nullptr) continue;
-      ASSERT_TRUE(timelines[clip->timeline])
-          << "step " << step << ": no timeline " << clip->timeline;
-      EXPECT_TRUE(timelines[clip->timeline]->hasClip(clip->clip))
-          << "step " << step << ": " << clip->timeline << " has no clip " << clip->clip;
+      const engine::Ref<engine::Timeline>& timeline = timelines[clip->timeline];
+      ASSERT_TRUE(timeline) << "no timeline " << clip->timeline;
+      EXPECT_TRUE(timeline->hasClip(clip->clip)) << clip->timeline << " has no " << clip->clip;
+      if (clip->loop) continue;
+      EXPECT_LE(timeline->clipDuration(clip->clip), room - engine::kFrameSeconds + 1e-9)
+          << clip->clip;
     }
   };
   for (const cooking::Step& step : dish.steps().table()) {
-    EXPECT_NE(dish.steps().targetNode(step.number), nullptr) << "step " << step.number;
-    expectClips(step.atOnce, step.number);
-    for (const cooking::Beat& beat : step.then) expectClips(beat.effects, step.number);
+    SCOPED_TRACE("step " + std::to_string(step.number));
+    EXPECT_NE(dish.steps().targetNode(step.number), nullptr);
+    const auto& then = step.then;
+    expectClips(step.atOnce, then.empty() ? engine::kForever : then.front().wait);
+    for (std::size_t i = 0; i < then.size(); ++i)
+      expectClips(then[i].effects, i + 1 < then.size() ? then[i + 1].wait : engine::kForever);
   }
 }
 
