@@ -106,18 +106,28 @@ TEST(LevelUpPopup, GameEndHasNoSoundOfItsOwnAndIsReadySooner) {
   EXPECT_EQ(game.heard(), (Lines{"@0 clip levelUp.csb ani2", "@36 stopSounds",
                                  "@36 sound sounds/selection.mp3"}));
   EXPECT_EQ(game.made, (Lines{kSelection}));
+  EXPECT_EQ(testing_support::layoutFaults(game.run.events()), Lines{});
 }
 
-TEST(LevelUpPopup, TheShownPanelIsOnScreenAndTheOtherRestsOffIt) {
-  DishRun game;
+TEST(LevelUpPopup, TheShownPanelComesOnScreenAndTheOtherRestsOffIt) {
   const engine::Rect screen{{0, 0}, {960, 640}};
-  game.finish(2, false);
-  EXPECT_FALSE(game.box("black/bg").intersects(screen));
-  game.run.wait(kLevelEndReady / 30.0);
-  EXPECT_TRUE(game.box("black/bg/done").intersects(screen));
-  EXPECT_TRUE(game.box("black/bg/next").intersects(screen));
-  EXPECT_FALSE(game.box("black/gameDone").intersects(screen));
-  EXPECT_LT(game.box("black/bg").maxX(), 890);  // clear of the button column
+  struct Form {
+    bool gameEnd;
+    int ready;
+    const char* shown;
+    const char* other;
+  };
+  for (const Form& form : {Form{false, kLevelEndReady, "black/bg", "black/gameDone"},
+                           Form{true, kGameEndReady, "black/gameDone", "black/bg"}}) {
+    DishRun game;
+    game.finish(5, form.gameEnd);
+    EXPECT_FALSE(game.box(form.shown).intersects(screen)) << form.shown;
+    game.run.wait(form.ready / 30.0);
+    for (const auto& child : engine::findByPath(*game.run.scene(), form.shown)->children())
+      EXPECT_TRUE(child->worldBoundingBox().intersects(screen)) << child->name();
+    EXPECT_LT(game.box(form.shown).maxX(), 890) << "clear of the button column";
+    EXPECT_FALSE(game.box(form.other).intersects(screen)) << form.other;
+  }
 }
 
 struct ButtonCase {

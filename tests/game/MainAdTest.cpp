@@ -90,11 +90,15 @@ TEST(MainAd, PrivacyPanelOpensAndEitherButtonClosesItForTheRestOfTheVisit) {
                      "@0 visible link true", "@0 clip mainAd.csb policyInComing",
                      "@0 set isAdShowing true", "@15 set touchState true"}))
         << button;
+    EXPECT_EQ(menu.node("modal").worldBoundingBox().center(), (engine::Vec2{480, 320}));
+    EXPECT_LT(menu.node("modal").worldBoundingBox().maxX(), 890);  // clear of the button column
     EXPECT_EQ(menu.after(std::string("tap ") + button + "\nwait 0.5"),
               (Lines{kTouched, "@0 set touchState false", "@0 visible privacyBtn false",
                      "@0 visible link false", "@0 clip mainAd.csb policyOutGoing",
                      "@15 set touchState true", "@15 set isAdShowing false"}))
         << button;
+    EXPECT_FALSE(menu.node("modal").worldBoundingBox().intersects({{0, 0}, {960, 640}}));
+    EXPECT_EQ(testing_support::layoutFaults(menu.run.events()), Lines{}) << button;
     EXPECT_EQ(menu.after("tap privacyBtn"), (Lines{kTouched})) << button;
     EXPECT_EQ(menu.menu().touchesHeard(), 3) << button;
   }
