@@ -6,18 +6,22 @@
 #include "app/PanfableApp.hpp"
 #include "app/SceneCatalog.hpp"
 #include "bench/BenchEngine.hpp"
+#include "engine/SceneRegistry.hpp"
 
 namespace {
 
-// The engine with the game launched on it, as the platform leaves it.
+// The game launched at the named scene, as the runner's --start does it.
 struct LaunchedGame {
   bench::BenchEngine engine;
   PanfableApp app;
-  LaunchedGame() { app.launch(); }
+  explicit LaunchedGame(const std::string& sceneClass) {
+    engine->stage().setFirstSceneOverride([sceneClass] { return makeScene(sceneClass); });
+    app.launch();
+  }
 };
 
 void BM_BuildScene(benchmark::State& state, const std::string& sceneClass) {
-  LaunchedGame game;
+  LaunchedGame game(sceneClass);
   for (auto _ : state) {
     engine::Ref<engine::Scene> scene = makeScene(sceneClass);
     if (!scene) {
@@ -28,20 +32,28 @@ void BM_BuildScene(benchmark::State& state, const std::string& sceneClass) {
   }
 }
 
-// Frames after the scene's opening (the fade, the start popup), its idle cycles running.
+// Frames after the scene's opening (its start popup), with its idle cycles running; a scene
+// that moves on by itself is measured in the scene it moved to.
 void BM_FrameOfScene(benchmark::State& state, const std::string& sceneClass) {
-  LaunchedGame game;
+  LaunchedGame game(sceneClass);
   engine::Stage& stage = game.engine->stage();
-  stage.replace(makeScene(sceneClass));
   for (int i = 0; i < 10 * engine::kFramesPerSecond; ++i) stage.advanceFrame();
   for (auto _ : state) stage.advanceFrame();
 }
 
-#define PANFABLE_SCENE_BENCHMARKS(name)                                         \
-  BENCHMARK_CAPTURE(BM_BuildScene, name, #name)->Unit(benchmark::kMicrosecond); \
-  BENCHMARK_CAPTURE(BM_FrameOfScene, name, #name)->Unit(benchmark::kMicrosecond)
+// One pair of benchmarks for every scene class the game registers.
+bool registerSceneBenchmarks() {
+  engine::SceneRegistry registry;
+  registerScenes(registry);
+  for (const std::string& name : registry.names()) {
+    benchmark::RegisterBenchmark(("BM_BuildScene/" + name).c_str(), BM_BuildScene, name)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_FrameOfScene/" + name).c_str(), BM_FrameOfScene, name)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}
 
-PANFABLE_SCENE_BENCHMARKS(GamePlaySceneHotDog);
-PANFABLE_SCENE_BENCHMARKS(GamePlaySceneSpaghetti);
+const bool kSceneBenchmarksRegistered = registerSceneBenchmarks();
 
 }  // namespace
