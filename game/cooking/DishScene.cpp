@@ -5,6 +5,7 @@
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
 #include "bridge/SendMessageWithParams.hpp"
+#include "cooking/LevelUp.hpp"
 #include "engine/Action.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/Engine.hpp"
@@ -314,8 +315,14 @@ void DishScene::showThumbnail() {
 
 void DishScene::finishDish(bool gameEnd) {
   playEffect("sounds/when-finalized.mp3", false);
-  // LEVEL-UP
-  (void)gameEnd;
+  engine::Ref<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, setup_.dishNumber);
+  if (popup) {
+    addChild(popup, 20);
+    if (gameEnd)
+      popup->showGameEnd();
+    else
+      popup->showLevelEnd();
+  }
   finished_ = true;
 }
 

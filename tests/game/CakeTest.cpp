@@ -227,7 +227,8 @@ TEST(Cake, PlaysItsTableAndThreeDecorationsToTheLevelEnd) {
                        {1, {"celebrate"}},
                        {1,
                         {"bridge {\"calling_method_name\":\"callChartBoostInterAd\"}",
-                         sound("sounds/when-finalized.mp3")}}});
+                         sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
+                         "clip levelUp.csb ani1"}}});
   EXPECT_TRUE(p.cake().finished());
   p.play.tapAndExpectNothing("weddingGrid/0");
   EXPECT_EQ(p.play.missingNames(), std::vector<std::string>{});

@@ -291,7 +291,8 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                        {2.33, {"celebrate"}},
                        {1,
                         {"bridge {\"calling_method_name\":\"callChartBoostInterAd\"}",
-                         sound("sounds/when-finalized.mp3")}}});
+                         sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
+                         "clip levelUp.csb ani1"}}});
   EXPECT_TRUE(p.play.dish().finished());
   p.play.tapAndExpectNothing("sauce1");
   EXPECT_EQ(p.play.missingNames(), std::vector<std::string>{});

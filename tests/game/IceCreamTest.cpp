@@ -188,7 +188,9 @@ TEST(IceCream, PlaysItsTableAndTheConeToTheLevelEnd) {
 
   p.play.tapAndExpect("tick", {{0, {sound("decoration-apply.mp3"), main("coneBackAndComplete")}},
                                {1, {"celebrate"}},
-                               {1, {sound("sounds/when-finalized.mp3")}}});
+                               {1,
+                                {sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
+                                 "clip levelUp.csb ani1"}}});
   EXPECT_EQ(p.node("tick")->actionCount(), 0u);
   EXPECT_EQ(p.node("tick")->scaleX(), 0);
   EXPECT_FALSE(p.iceCream().decorating());

@@ -312,7 +312,9 @@ const std::vector<Row>& rows() {
         {0, "sound pizza/door_open.mp3"},
         {0, "clip pizza.csb pizzaBackOnTable"},
         {3.33, "celebrate"},
-        {4.33, "sound sounds/when-finalized.mp3"}},
+        {4.33, "sound sounds/when-finalized.mp3"},
+        {4.33, "sound sounds/completion.mp3"},
+        {4.33, "clip levelUp.csb ani1"}},
        0},
   };
   return table;

@@ -93,7 +93,8 @@ std::vector<Row> spaghettiRows() {
        {{0, {main("ketchapW"), soundLoop("sounds/pastaMaker/add_sauce.mp3")}},
         {2.5, {kStop, "celebrate"}},
         {1, {kPopOpen, main("characterCome")}},
-        {2.25, {kInterstitialRequest, sound("sounds/when-finalized.mp3")}}}},
+        {2.25,
+         {kInterstitialRequest, sound("sounds/when-finalized.mp3"), "clip levelUp.csb ani2"}}}},
   };
 }
 
