@@ -43,7 +43,6 @@ class DecorationBoard {
 
   engine::Node* button(int category) const;
   engine::Node* cell(int cell) const;
-  const DecorationNames& names() const { return names_; }
 
   // The two sounds of a dressed cell, drawn from the game's one random generator.
   static std::vector<std::string> randomSounds();

@@ -16,7 +16,6 @@ class GamePlaySceneCake : public DishScene {
   std::vector<Offer> offers() override;
   // 0 birthday, 1 Christmas, 2 wedding.
   bool stageOpen(int stage) const { return stages_.at(stage).open; }
-  int currentCategory() const { return category_; }
 
  protected:
   cooking::StepTable stepTable() override;

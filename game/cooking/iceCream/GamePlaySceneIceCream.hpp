@@ -15,7 +15,6 @@ class GamePlaySceneIceCream : public DishScene {
 
   std::vector<Offer> offers() override;
   bool decorating() const { return decorating_; }
-  int currentCategory() const { return category_; }
 
  protected:
   cooking::StepTable stepTable() override;
