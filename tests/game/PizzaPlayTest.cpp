@@ -517,10 +517,18 @@ TEST(PizzaPlay, FromTheStartPopupToTheLevelEndPopupAsTheTablesSay) {
     }
   }
 
-  // Finished: a touch on a target does not reach the scene any more.
+  // Finished: a touch on a target does not reach the scene any more, while the popup's own
+  // buttons work once its panel is in: next leads from the pizza to the cake.
   const double late = run.now();
   run.script("tap ovenBack");
   for (const auto& e : run.eventsSince(late)) EXPECT_NE(e.kind, "particle");
+  run.wait(1.7);
+  const double next = run.now();
+  run.script("tap next");
+  EXPECT_EQ(testing_support::missingLines(
+                testing_support::timedLines(run.events()), next,
+                {{0, "sound sounds/selection.mp3"}, {0, "scene GamePlaySceneCake"}}),
+            "");
 }
 
 }  // namespace
