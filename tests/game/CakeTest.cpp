@@ -232,6 +232,18 @@ TEST(Cake, PlaysItsTableAndThreeDecorationsToTheLevelEnd) {
   EXPECT_TRUE(p.cake().finished());
   p.play.tapAndExpectNothing("weddingGrid/0");
   EXPECT_EQ(p.play.missingNames(), std::vector<std::string>{});
+
+  // The popup answers once its entrance has played: its next button leads from dish 2 to the ice
+  // cream.
+  p.run.wait(1.67);
+  const double chosen = p.run.now();
+  p.run.script("tap black/bg/next");
+  EXPECT_EQ(
+      testing_support::missingLines(testing_support::timedLines(p.run.eventsSince(chosen)), chosen,
+                                    {{0, "stopSounds"},
+                                     {0, sound("sounds/selection.mp3")},
+                                     {0, "scene GamePlaySceneIceCream"}}),
+      "");
 }
 
 TEST(Cake, LeavingByNextMidStepStopsTheLoopAndCancelsTheSequence) {

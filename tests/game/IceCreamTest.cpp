@@ -197,6 +197,17 @@ TEST(IceCream, PlaysItsTableAndTheConeToTheLevelEnd) {
   EXPECT_TRUE(p.iceCream().finished());
   p.play.tapAndExpectNothing("grid/5");
   EXPECT_EQ(p.play.missingNames(), std::vector<std::string>{});
+
+  // The popup answers once its entrance has played: done replays dish 3, the ice cream.
+  p.run.wait(1.67);
+  const double chosen = p.run.now();
+  p.run.script("tap black/bg/done");
+  EXPECT_EQ(
+      testing_support::missingLines(testing_support::timedLines(p.run.eventsSince(chosen)), chosen,
+                                    {{0, "stopSounds"},
+                                     {0, sound("sounds/selection.mp3")},
+                                     {0, "scene GamePlaySceneIceCream"}}),
+      "");
 }
 
 TEST(IceCream, CreamWaitsForTheMilkAndNextStopsTheMilkAtOnce) {
