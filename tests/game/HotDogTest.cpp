@@ -294,7 +294,17 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                          sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
                          "clip levelUp.csb ani1"}}});
   EXPECT_TRUE(p.play.dish().finished());
-  p.play.tapAndExpectNothing("sauce1");
+  const std::size_t mark = p.run.events().size();
+  p.run.script("tap sauce1");
+  EXPECT_EQ(p.run.events().size(), mark) << "a finished dish hears no touch";
+
+  // The popup of dish 4 leads on to the spaghetti once its entrance has played.
+  const double shown = p.run.now();
+  p.run.wait(1.7);
+  p.run.script("tap black/bg/next");
+  EXPECT_EQ(testing_support::missingLines(testing_support::timedLines(p.run.eventsSince(shown)),
+                                          p.run.now(), {{0, "scene GamePlaySceneSpaghetti"}}),
+            "");
   EXPECT_EQ(p.play.missingNames(), std::vector<std::string>{});
 }
 

@@ -162,6 +162,13 @@ TEST(Spaghetti, PlaysItsTableWithTheBannerOnToTheGameEnd) {
   const std::size_t mark = run.events().size();
   run.script("tap salt");
   EXPECT_EQ(run.events().size(), mark) << "a finished dish hears no touch";
+
+  // The game-end panel of dish 5 starts the spaghetti again.
+  run.wait(1.2);
+  run.script("tap black/gameDone/refresh");
+  EXPECT_EQ(testing_support::missingLines(testing_support::timedLines(run.eventsSince(run.now())),
+                                          run.now(), {{0, "scene GamePlaySceneSpaghetti"}}),
+            "");
   EXPECT_EQ(play.missingNames(), std::vector<std::string>{});
 }
 
