@@ -10,6 +10,7 @@
 
 #include "cooking/DishSetup.hpp"
 #include "cooking/StepRunner.hpp"
+#include "core/Offer.hpp"
 #include "core/loadAd.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/Input.hpp"
@@ -18,12 +19,7 @@
 
 class DishScene : public loadAd, public cooking::StepStage {
  public:
-  // One thing the player may do now, for autoplay: a tap, or a drag to a point.
-  struct Offer {
-    engine::Vec2 at;
-    std::optional<engine::Vec2> dragTo;
-    std::string label;
-  };
+  using Offer = ::Offer;
 
   bool init() override;
   // Completion of the photo's screen capture.
