@@ -8,12 +8,14 @@
 #include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "menus/GamePlaySceneSelection.hpp"
 #include "menus/Policy.hpp"
 #include "menus/Splash.hpp"
 
 void registerScenes(engine::SceneRegistry& registry) {
   registry.add("Policy", &Policy::createScene);
   registry.add("Splash", &Splash::createScene);
+  registry.add("GamePlaySceneSelection", &GamePlaySceneSelection::createScene);
   registry.add("GamePlayScenePizza", &GamePlayScenePizza::createScene);
   registry.add("GamePlaySceneCake", &GamePlaySceneCake::createScene);
   registry.add("GamePlaySceneIceCream", &GamePlaySceneIceCream::createScene);
