@@ -7,6 +7,7 @@
 #include "DishPlay.hpp"
 #include "engine/Layout.hpp"
 #include "engine/NodePath.hpp"
+#include "overlays/exitMenu.hpp"
 
 using testing_support::SimRun;
 
@@ -86,6 +87,33 @@ TEST(SavouryAssets, EveryNameTheScenesUseIsInTheirLayouts) {
                 << clip->clip;
           }
         }
+    }
+  }
+}
+
+// Hit tests ignore visibility, so a prop waiting off-screen must not lie where a sliding
+// panel waits: a tap on that panel's button would reach it too.
+TEST(SavouryAssets, WaitingPropsStayClearOfTheRestingPanels) {
+  for (const DishAssets& dish : savouryDishes()) {
+    SCOPED_TRACE(dish.scene);
+    SimRun run(dish.scene);
+    dish_play::DishPlay play{run, {}};
+    std::vector<std::pair<std::string, engine::Rect>> panels;
+    for (const auto& child : play.dish().children())
+      if (dynamic_cast<exitMenu*>(child.get()) != nullptr)
+        panels.push_back({"exit panel", child->findDescendant("bg")->worldBoundingBox()});
+    const engine::Ref<engine::Node> levelUp = engine::Layout::loadNode("levelUp.csb");
+    ASSERT_TRUE(levelUp);
+    for (const char* panel : {"black/bg", "black/gameDone"})
+      panels.push_back({panel, engine::findByPath(*levelUp, panel)->worldBoundingBox()});
+    if (engine::Node* rating = engine::findByPath(*play.dish().layoutRoot(), "rateUs/bg"))
+      panels.push_back({"rating popup", rating->worldBoundingBox()});
+    ASSERT_GE(panels.size(), 3u);
+
+    for (const cooking::Step& step : play.dish().steps().table()) {
+      const engine::Rect box = play.dish().steps().targetNode(step.number)->worldBoundingBox();
+      for (const auto& [name, rest] : panels)
+        EXPECT_FALSE(box.intersects(rest)) << step.target.node << " waits under the " << name;
     }
   }
 }
