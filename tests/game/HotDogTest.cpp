@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "DishPlay.hpp"
 #include "app/StoreAddresses.hpp"
@@ -211,6 +212,18 @@ const std::vector<Beat> kToppingsAfterLater = {
     {0, {"clip rateUs.csb ani2"}},
     {0.5, {"visible rateUs false", "enable 26", mainLoop("item0Ani")}}};
 
+// Targets that must do nothing while a step is enabled: the shared targets under the other
+// steps' flags, a finished target, and the rating popup's buttons before it has come in.
+const std::map<int, std::vector<std::string>> kIdleWhileEnabled = {
+    {2, {"knife"}},
+    {3, {"root/2"}},
+    {7, {"potato"}},
+    {8, {"friesMRect"}},
+    {13, {"potato", "friesMRect"}},
+    {21, {"hotDog1"}},
+    {25, {"rateUs/bg/rateUs", "rateUs/bg/later"}},
+};
+
 struct HotDogPlay {
   explicit HotDogPlay(sim::SimOptions options = {})
       : run("GamePlaySceneHotDog", std::move(options)) {}
@@ -224,15 +237,10 @@ struct HotDogPlay {
   // flag and that the popup's buttons do nothing while it is away.
   void playToRating() {
     for (const Row& row : beforeRating()) {
-      if (row.step == 3 || row.step == 7 || row.step == 8 || row.step == 12) {
+      const auto idle = kIdleWhileEnabled.find(row.step);
+      if (idle != kIdleWhileEnabled.end()) {
         ASSERT_TRUE(play.waitForStep(row.step));
-        play.tapAndExpectNothing(row.step == 7 ? "potato" : "friesMRect");
-        if (row.step == 3) play.tapAndExpectNothing("root/2");
-      }
-      if (row.step == 25) {
-        ASSERT_TRUE(play.waitForStep(25));
-        play.tapAndExpectNothing("rateUs/bg/rateUs");
-        play.tapAndExpectNothing("rateUs/bg/later");
+        for (const std::string& target : idle->second) play.tapAndExpectNothing(target);
       }
       play.play(row);
       if (::testing::Test::HasFatalFailure()) return;
