@@ -11,6 +11,7 @@
 #include "engine/Files.hpp"
 #include "engine/Host.hpp"
 #include "engine/Input.hpp"
+#include "engine/LayoutCache.hpp"
 #include "engine/Platform.hpp"
 #include "engine/Random.hpp"
 #include "engine/SceneRegistry.hpp"
@@ -60,6 +61,7 @@ class Engine {
   InputRouter& input() { return input_; }
   Stage& stage() { return stage_; }
   Capture& capture() { return capture_; }
+  LayoutCache& layoutCache() { return layouts_; }
 
   // The game's requests to the device, reported to the trace first.
   void openUrl(const std::string& url);
@@ -80,6 +82,7 @@ class Engine {
   Stage stage_;
   InputRouter input_;
   Capture capture_;
+  LayoutCache layouts_;
 };
 
 }  // namespace engine

@@ -12,16 +12,11 @@ namespace engine {
 
 namespace {
 
-// The top-level object of the file, or a DataError.
-JsonDocument readDocument(const std::string& file) {
-  const auto text = Engine::current().files().readText(file);
+// The file's text, or a DataError.
+std::string readFile(const std::string& file) {
+  auto text = Engine::current().files().readText(file);
   if (!text) throw DataError{"no such file"};
-  JsonDocument document = parseJson(*text);
-  JsonFields top(document.get(), "the file");
-  top.object("root");
-  top.object("timeline");
-  top.finish();
-  return document;
+  return std::move(*text);
 }
 
 // Loads `file`'s tree; `loading` holds the files being loaded around it, so that a layout
@@ -34,7 +29,7 @@ Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading) {
   loading.push_back(file);
   Ref<Node> tree;
   try {
-    const JsonDocument document = readDocument(file);
+    const auto document = Engine::current().layoutCache().document(readFile(file));
     json_t* root = json_object_get(document.get(), "root");
     if (root == nullptr) throw DataError{"has no 'root' node"};
     tree = readNodeTree(root, [&loading](const std::string& nested) {
@@ -57,9 +52,7 @@ Ref<Node> Layout::loadNode(const std::string& file) {
 
 Ref<Timeline> Layout::loadTimeline(const std::string& file) {
   try {
-    const JsonDocument document = readDocument(file);
-    json_t* timeline = json_object_get(document.get(), "timeline");
-    return makeRef<Timeline>(file, timeline ? readClips(timeline) : std::vector<Clip>{});
+    return makeRef<Timeline>(file, Engine::current().layoutCache().clips(readFile(file)));
   } catch (const DataError& error) {
     logText("layout " + file + ": " + error.message);
     return nullptr;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Timeline::Timeline(std::string file, std::vector<Clip> clips)
+Timeline::Timeline(std::string file, std::shared_ptr<const std::vector<Clip>> clips)
     : file_(std::move(file)), clips_(std::move(clips)) {}
 
 void Timeline::runOn(Node& node) {
@@ -21,13 +21,13 @@ void Timeline::runOn(Node& node) {
 
 const Clip* Timeline::find(const std::string& name) const {
   const auto it =
-      std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == name; });
-  return it == clips_.end() ? nullptr : &*it;
+      std::find_if(clips_->begin(), clips_->end(), [&](const Clip& c) { return c.name == name; });
+  return it == clips_->end() ? nullptr : &*it;
 }
 
 std::vector<std::string> Timeline::clipNames() const {
   std::vector<std::string> names;
-  for (const Clip& clip : clips_) names.push_back(clip.name);
+  for (const Clip& clip : *clips_) names.push_back(clip.name);
   return names;
 }
 
@@ -94,7 +94,7 @@ void Timeline::pauseAtFrame(int frame) {
   Engine::current().trace().emit(
       "pause", {{"timeline", file_}, {"node", runnerName()}, {"frame", std::int64_t{frame}}});
   paused_ = true;
-  const Clip* clip = current_ ? current_ : (clips_.empty() ? nullptr : &clips_.front());
+  const Clip* clip = current_ ? current_ : (clips_->empty() ? nullptr : &clips_->front());
   if (clip == nullptr) return;
   elapsed_ = std::clamp(framesToSeconds(frame), 0.0, clip->frames * kFrameSeconds);
   if (start(*clip)) applyFrame();

@@ -14,7 +14,8 @@ namespace engine {
 
 class Timeline final : public Action {
  public:
-  Timeline(std::string file, std::vector<Clip> clips);
+  // The clips may be shared with other timelines of the same file.
+  Timeline(std::string file, std::shared_ptr<const std::vector<Clip>> clips);
 
   // The node runs the timeline; tracks resolve below it.
   void runOn(Node& node);
@@ -51,7 +52,7 @@ class Timeline final : public Action {
   std::string runnerName() const;
 
   std::string file_;
-  std::vector<Clip> clips_;
+  std::shared_ptr<const std::vector<Clip>> clips_;
   Node* runner_ = nullptr;  // valid while not cancelled: the node owns the running timeline
   const Clip* current_ = nullptr;
   std::vector<Target> targets_;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Emitter.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Sprite.hpp"
 #include "support/TestEngine.hpp"
@@ -193,6 +194,34 @@ TEST_F(Faults, EachMalformedTimelineNamesTheFileAndThePlace) {
     EXPECT_FALSE(Layout::loadTimeline("bad.csb")) << c.timeline;
     EXPECT_TRUE(onlyLog().starts_with(c.log)) << c.timeline << "\n  logged: " << onlyLog();
   }
+}
+
+TEST_F(Faults, FileChangedUnderTheSameNameLoadsAnew) {
+  write("a.csb", "{\"root\": {\"name\": \"first\"}}");
+  EXPECT_EQ(Layout::loadNode("a.csb")->name(), "first");
+  EXPECT_EQ(Layout::loadNode("a.csb")->name(), "first");
+  write("a.csb", "{\"root\": {\"name\": \"second\"}, \"timeline\": {\"clips\": []}}");
+  EXPECT_EQ(Layout::loadNode("a.csb")->name(), "second");
+  write("a.csb", "{\"root\": {\"name\": \"third\"}, \"timeline\": {\"clips\": [{}]}}");
+  EXPECT_FALSE(Layout::loadTimeline("a.csb"));
+  EXPECT_EQ(Layout::loadNode("a.csb")->name(), "third");
+}
+
+TEST_F(Faults, ManyNestedFilesInOneTreeAllLoad) {
+  // More distinct files than the parsed-file cache keeps, all inside one tree.
+  std::string children;
+  for (std::size_t i = 0; i < LayoutCache::kFilesKept + 6; ++i) {
+    write("part" + std::to_string(i) + ".csb",
+          "{\"root\": {\"name\": \"part" + std::to_string(i) + "\"}}");
+    children += std::string(i ? "," : "") + "{\"kind\": \"layout\", \"file\": \"part" +
+                std::to_string(i) + ".csb\"}";
+  }
+  write("whole.csb", "{\"root\": {\"name\": \"whole\", \"children\": [" + children + "]}}");
+  Ref<Node> whole = Layout::loadNode("whole.csb");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->children().size(), LayoutCache::kFilesKept + 6);
+  EXPECT_EQ(whole->children().back()->name(), "part" + std::to_string(LayoutCache::kFilesKept + 5));
+  EXPECT_TRUE(engine.events("log").empty());
 }
 
 TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {
