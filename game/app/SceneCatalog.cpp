@@ -9,12 +9,14 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
+#include "menus/MainMenu.hpp"
 #include "menus/Policy.hpp"
 #include "menus/Splash.hpp"
 
 void registerScenes(engine::SceneRegistry& registry) {
   registry.add("Policy", &Policy::createScene);
   registry.add("Splash", &Splash::createScene);
+  registry.add("MainMenu", &MainMenu::createScene);
   registry.add("GamePlaySceneSelection", &GamePlaySceneSelection::createScene);
   registry.add("GamePlayScenePizza", &GamePlayScenePizza::createScene);
   registry.add("GamePlaySceneCake", &GamePlaySceneCake::createScene);
