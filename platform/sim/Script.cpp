@@ -34,12 +34,8 @@ bool parseTarget(const std::vector<std::string>& words, Target& out, std::string
     }
   }
   if (words.size() == 2) {
-    double number = 0;
+    // One word is a node path, also when it reads as a number: layouts name nodes "2" or "0".
     const std::string& path = words[1];
-    if (parseNumber(path, number)) {
-      error = "a point needs two numbers";
-      return false;
-    }
     if (path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
       error = "malformed node path";
       return false;

@@ -53,7 +53,7 @@ std::vector<Row> beforeRating() {
         {1.5, {kPopClose}},
         {0.5, {kStop, "enable 2", mainLoop("tomatoInPlateAni")}}}},
       {2,
-       "root/2",
+       "2",
        {{0, {main("tomatoInPlateW"), sound(kDragged)}},
         {1.5, {main("cucumberCome")}},
         {1, {"enable 3", mainLoop("knife2Ani")}}}},
@@ -216,7 +216,7 @@ const std::vector<Beat> kToppingsAfterLater = {
 // steps' flags, a finished target, and the rating popup's buttons before it has come in.
 const std::map<int, std::vector<std::string>> kIdleWhileEnabled = {
     {2, {"knife"}},
-    {3, {"root/2"}},
+    {3, {"2"}},
     {7, {"potato"}},
     {8, {"friesMRect"}},
     {13, {"potato", "friesMRect"}},

@@ -39,6 +39,10 @@ TEST(Script, ParsesEveryCommand) {
   const auto host = parseLine("host {\"calling_method_name\":\"x#y\"}", error);
   ASSERT_TRUE(host);
   EXPECT_EQ(host->json, "{\"calling_method_name\":\"x#y\"}");
+  const auto numbered = parseLine("tap 2", error);
+  ASSERT_TRUE(numbered) << error;
+  EXPECT_FALSE(numbered->target.isPoint);
+  EXPECT_EQ(numbered->target.path, "2");
   const auto path = parseLine("tap rateUs/bg/later", error);
   EXPECT_FALSE(path->target.isPoint);
   EXPECT_EQ(path->target.path, "rateUs/bg/later");
@@ -54,8 +58,8 @@ TEST(Script, SkipsBlanksAndComments) {
 
 TEST(Script, RejectsBadLines) {
   std::string error;
-  for (const char* line : {"wait", "wait soon", "wait -1", "tap", "tap 1", "tap 1 2 3", "jump",
-                           "back now", "host", "tap a//b", "down /a"}) {
+  for (const char* line : {"wait", "wait soon", "wait -1", "tap", "tap 1 2 3", "jump", "back now",
+                           "host", "tap a//b", "down /a"}) {
     EXPECT_FALSE(parseLine(line, error)) << line;
     EXPECT_FALSE(error.empty()) << line;
   }
