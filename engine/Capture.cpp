@@ -7,6 +7,7 @@
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/Stage.hpp"
+#include "engine/Textures.hpp"
 #include "engine/Trace.hpp"
 
 namespace engine {
@@ -42,6 +43,7 @@ bool Capture::write(const std::string& fileName, std::string& path) {
     logText("capture: cannot write " + path);
     return false;
   }
+  textures_.forget(path);  // a picture made from an earlier capture must not show again
   return true;
 }
 

@@ -25,6 +25,10 @@ std::optional<Size> Textures::size(const std::string& file) {
   return Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
 }
 
+void Textures::forget(const std::string& file) {
+  if (pictures_.erase(file) > 0) ++generation_;
+}
+
 void Textures::purge() {
   pictures_.clear();
   ++generation_;

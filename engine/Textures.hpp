@@ -24,6 +24,8 @@ class Textures {
   // The decoded picture, kept until the next purge; nothing when missing or unreadable.
   SDL_Surface* picture(const std::string& file);
   void purge();
+  // Drops one picture, whose file has just been written anew.
+  void forget(const std::string& file);
   std::size_t cachedCount() const { return pictures_.size(); }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }

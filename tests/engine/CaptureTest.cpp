@@ -102,6 +102,20 @@ TEST_F(Capturing, WritesWhatIsDrawnAndCompletesOnTheNextFrame) {
                        R"("ev":"captured","ok":true,"path":")" + shot.path + "\"}"}));
 }
 
+TEST_F(Capturing, SecondCaptureIsWhatAPictureOfTheFileShowsThen) {
+  engine->capture().request("shot.png", recorder());
+  engine->stage().advanceFrame();
+  Ref<Sprite> photo = Sprite::create(shot.path);
+  ASSERT_EQ(photo->contentSize(), (Size{480, 320}));
+  layer->removeAllChildren();
+  engine->capture().request("shot.png", recorder());
+  engine->stage().advanceFrame();
+  SDL_Surface* again = engine->textures().picture(shot.path);
+  ASSERT_NE(again, nullptr);
+  const SDL_Color where = pixel(again, 350, 120);  // the red block is gone
+  EXPECT_EQ((std::array<int, 3>{where.r, where.g, where.b}), (std::array<int, 3>{0, 0, 0}));
+}
+
 TEST_F(Capturing, RequestedDuringAFrameCompletesAtTheEndOfTheNextOne) {
   layer->runAction(sequence(
       {wait(kFrameSeconds), call([this] { engine->capture().request("a.png", recorder()); })}));
