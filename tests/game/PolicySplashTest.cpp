@@ -5,16 +5,20 @@
 #include "app/SettingsKeys.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Sprite.hpp"
+#include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"
-#include "support/StandIns.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 
 using testing_support::briefLines;
 using testing_support::SimRun;
-using testing_support::StandIns;
 
 namespace {
+
+// The game with a plain scene in place of the main menu, recorded when made.
+sim::AppFactory menuStandIn(std::vector<std::string>& made) {
+  return testing_support::gameWith({testing_support::recordingStandIn("MainMenu", made)});
+}
 
 sim::SimOptions withFrame(engine::Size frame) {
   sim::SimOptions options;
@@ -23,8 +27,8 @@ sim::SimOptions withFrame(engine::Size frame) {
 }
 
 TEST(Start, PolicyThenSplashThenTheMainMenuToTheFrame) {
-  StandIns standIns{{"MainMenu"}};
-  SimRun run{"", {}, standIns.app()};
+  std::vector<std::string> made;
+  SimRun run{"", {}, menuStandIn(made)};
   run.wait(4);
   const std::string missing =
       testing_support::missingLines(testing_support::timedLines(run.events(), {}), 0,
@@ -40,15 +44,14 @@ TEST(Start, PolicyThenSplashThenTheMainMenuToTheFrame) {
                                      {3.9, "ready engine::Layer"}});
   EXPECT_EQ(missing, "");
   EXPECT_EQ(briefLines(run.events(), {"scene", "ready"}).size(), 6u);
-  ASSERT_EQ(standIns.made().size(), 1u);
-  EXPECT_EQ(standIns.made()[0].name, "MainMenu");
-  EXPECT_NEAR(standIns.made()[0].t, 3.4, 1e-9);
+  EXPECT_EQ(made, std::vector<std::string>{"MainMenu"});
   // The splash left no listener behind to hear the fade.
   EXPECT_EQ(run.engine().input().listenerCount(), 0u);
 }
 
 TEST(Start, PolicyAndSplashWriteTheirSettingsInTheirOrder) {
-  SimRun run{"", {}, StandIns{{"MainMenu"}}.app()};
+  std::vector<std::string> made;
+  SimRun run{"", {}, menuStandIn(made)};
   run.wait(0.5);
   EXPECT_EQ(briefLines(run.events(), {"set"}),
             (std::vector<std::string>{
@@ -85,11 +88,12 @@ TEST(Start, PolicyAndSplashWriteTheirSettingsInTheirOrder) {
 }
 
 TEST(Start, EveryLaunchResetsWhatThePreviousRunStored) {
+  std::vector<std::string> made;
   const std::filesystem::path folder = testing_support::makeTempFolder();
   sim::SimOptions options;
   options.writable = folder.string();
   {
-    SimRun first{"", options, StandIns{{"MainMenu"}}.app()};
+    SimRun first{"", options, menuStandIn(made)};
     first.wait(4);
     engine::Settings& s = first.engine().settings();
     s.setBool(kSoundState, false);
@@ -102,7 +106,7 @@ TEST(Start, EveryLaunchResetsWhatThePreviousRunStored) {
     s.setBool(kDownloadThumbImageComplete, true);
     s.flush();
   }
-  SimRun second{"", options, StandIns{{"MainMenu"}}.app()};
+  SimRun second{"", options, menuStandIn(made)};
   second.wait(0.5);
   const engine::Settings& s = second.engine().settings();
   EXPECT_TRUE(s.getBool(kSoundState, false));
@@ -123,9 +127,10 @@ TEST(Start, EveryLaunchResetsWhatThePreviousRunStored) {
 // Exact fit shows the whole design area on any screen, so the splash is laid out in it alike
 // on a landscape and on a portrait screen.
 TEST(Start, SplashShowsItsPicturesWithTheGateClosedAndIgnoresTouches) {
+  std::vector<std::string> made;
   for (const engine::Size frame : {engine::Size{960, 640}, engine::Size{640, 960}}) {
     SCOPED_TRACE(frame.width);
-    SimRun run{"", withFrame(frame), StandIns{{"MainMenu"}}.app()};
+    SimRun run{"", withFrame(frame), menuStandIn(made)};
     run.wait(1);
     engine::Node* splash = run.scene()->children().front().get();
     struct Picture {

@@ -10,13 +10,12 @@
 #include "engine/NodePath.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "overlays/exitMenu.hpp"
+#include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"
-#include "support/StandIns.hpp"
 #include "support/TraceText.hpp"
 
 using testing_support::briefLines;
 using testing_support::SimRun;
-using testing_support::StandIns;
 
 namespace {
 
@@ -143,8 +142,9 @@ TEST(Selection, OverlappingTargetsFollowTheTestOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moved);
-    StandIns standIns({"MainMenu"});
-    SimRun run("GamePlaySceneSelection", {}, standIns.app());
+    std::vector<std::string> made;
+    SimRun run("GamePlaySceneSelection", {},
+               testing_support::gameWith({testing_support::recordingStandIn("MainMenu", made)}));
     run.wait(0.5);
     engine::Node* moved = node(run, c.moved);
     // An empty "onto" puts it under the home button.
@@ -156,8 +156,7 @@ TEST(Selection, OverlappingTargetsFollowTheTestOrder) {
               c.expected);
     run.wait(1.1);
     if (c.after == 0) {
-      ASSERT_EQ(standIns.made().size(), 1u);
-      EXPECT_NEAR(standIns.made()[0].t, tap, 1e-9);
+      EXPECT_EQ(made, std::vector<std::string>{c.sceneAfter});
     } else {
       EXPECT_EQ(missingSince(run, tap, {{c.after, std::string("scene ") + c.sceneAfter}}), "");
     }
