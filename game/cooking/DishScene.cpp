@@ -317,6 +317,7 @@ void DishScene::finishDish(bool gameEnd) {
   playEffect("sounds/when-finalized.mp3", false);
   engine::Ref<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, setup_.dishNumber);
   if (popup) {
+    popup_ = popup.get();
     addChild(popup, 20);
     if (gameEnd)
       popup->showGameEnd();
@@ -327,10 +328,13 @@ void DishScene::finishDish(bool gameEnd) {
 }
 
 std::vector<DishScene::Offer> DishScene::offers() {
+  if (finished_) return popup_ ? popup_->offers() : std::vector<Offer>{};
   std::vector<Offer> out;
   for (int step : runner_->enabledSteps())
     if (engine::Node* node = runner_->targetNode(step))
       out.push_back(
           {node->worldBoundingBox().center(), std::nullopt, "step " + std::to_string(step)});
+  if (setup_.fourthButton == cooking::kCaptureButton && fourth_->visible())
+    out.push_back({fourth_->worldBoundingBox().center(), std::nullopt, "photo"});
   return out;
 }

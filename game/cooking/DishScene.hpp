@@ -17,6 +17,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
 
+class LevelUp;
+
 class DishScene : public loadAd, public cooking::StepStage {
  public:
   using Offer = ::Offer;
@@ -28,7 +30,8 @@ class DishScene : public loadAd, public cooking::StepStage {
   cooking::StepRunner& steps() { return *runner_; }
   bool finished() const { return finished_; }
   int dishNumber() const { return setup_.dishNumber; }
-  // What the player could do now, in world coordinates.
+  // What the player could do now, in world coordinates: the enabled steps, the photo button, and
+  // once the dish is finished only its popup's buttons.
   virtual std::vector<Offer> offers();
 
   // cooking::StepStage
@@ -93,5 +96,6 @@ class DishScene : public loadAd, public cooking::StepStage {
   std::map<std::string, engine::Ref<engine::Timeline>> timelines_;
   engine::Ref<engine::Sprite> home_, next_, fourth_;
   engine::Ref<engine::Emitter> click_, move_, sparkle_, explosion_;
+  LevelUp* popup_ = nullptr;  // the level-end popup once the dish is finished; a child
   bool finished_ = false;
 };

@@ -67,11 +67,13 @@ bool LevelUp::init(engine::Node*, engine::Layer*, int dish) {
 }
 
 void LevelUp::showLevelEnd() {
+  shown_ = levelEnd_;
   playEffect("sounds/completion.mp3", false);
   enter("ani1", kLevelEndSettle);
 }
 
 void LevelUp::showGameEnd() {
+  shown_ = gameEnd_;
   enter("ani2", kGameEndSettle);
 }
 
@@ -111,4 +113,20 @@ bool LevelUp::onTouchDown(const engine::Touch& touch) {
     runSceneNumber(dish_ + 1);
   }
   return false;  // the dish below refuses it through its finished flag
+}
+
+std::vector<Offer> LevelUp::offers() const {
+  std::vector<Offer> out;
+  if (!ready_ || shown_ == nullptr) return out;
+  const bool hasNext = next_ && next_->visible() && dish_ >= 1 && dish_ < kLastDish;
+  const std::pair<const engine::Node*, const char*> buttons[] = {
+      {shown_ == levelEnd_ && hasNext ? next_ : nullptr, "next"},
+      {shown_ == levelEnd_ ? done_ : nullptr, "done"},
+      {shown_ == gameEnd_ ? home_ : nullptr, "home"},
+      {shown_ == gameEnd_ ? refresh_ : nullptr, "refresh"},
+  };
+  for (const auto& [button, label] : buttons)
+    if (button != nullptr)
+      out.push_back({button->worldBoundingBox().center(), std::nullopt, label});
+  return out;
 }

@@ -3,8 +3,11 @@
 // clip has had time to play, and never claims them.
 #pragma once
 
+#include <vector>
+
 #include "core/Animations.hpp"
 #include "core/Music.hpp"
+#include "core/Offer.hpp"
 #include "engine/Input.hpp"
 #include "engine/Timeline.hpp"
 
@@ -27,6 +30,8 @@ class LevelUp : public Animations, public Music {
   void showGameEnd();
   // Starts dish `dish` of the chain; any other number does nothing.
   void runSceneNumber(int dish);
+  // The shown panel's buttons once they act, the one that leads on first.
+  std::vector<Offer> offers() const;
 
  private:
   void enter(const char* clip, engine::Seconds settle);
@@ -36,6 +41,7 @@ class LevelUp : public Animations, public Music {
   int dish_ = 0;
   bool ready_ = false;
   engine::Ref<engine::Timeline> timeline_;
+  engine::Node* shown_ = nullptr;     // the panel brought in
   engine::Node* levelEnd_ = nullptr;  // "bg"
   engine::Node* gameEnd_ = nullptr;   // "gameDone"
   engine::Node* done_ = nullptr;

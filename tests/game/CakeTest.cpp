@@ -143,10 +143,11 @@ struct CakePlay {
 
   GamePlaySceneCake& cake() { return dynamic_cast<GamePlaySceneCake&>(play.dish()); }
   engine::Node* node(const char* name) { return cake().layoutRoot()->childByName(name); }
-  // What autoplay would tap, in its order.
+  // What autoplay would tap for the dish, in its order (the frame's photo button aside).
   std::vector<std::string> offered() {
     std::vector<std::string> out;
-    for (const auto& offer : cake().offers()) out.push_back(offer.label);
+    for (const auto& offer : cake().offers())
+      if (offer.label != "photo") out.push_back(offer.label);
     return out;
   }
   // Straight to the birthday stage: the last step fired, its sequence run.

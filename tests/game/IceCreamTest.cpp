@@ -132,10 +132,11 @@ struct IceCreamPlay {
 
   GamePlaySceneIceCream& iceCream() { return dynamic_cast<GamePlaySceneIceCream&>(play.dish()); }
   engine::Node* node(const char* name) { return iceCream().layoutRoot()->childByName(name); }
-  // What autoplay would tap, in its order.
+  // What autoplay would tap for the dish, in its order (the frame's photo button aside).
   std::vector<std::string> offered() {
     std::vector<std::string> out;
-    for (const auto& offer : iceCream().offers()) out.push_back(offer.label);
+    for (const auto& offer : iceCream().offers())
+      if (offer.label != "photo") out.push_back(offer.label);
     return out;
   }
 };

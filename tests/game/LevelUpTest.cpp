@@ -203,3 +203,31 @@ TEST(LevelUpPopup, WaitsWhileTheExitConfirmationOwnsTheScreen) {
 }
 
 }  // namespace
+
+// Autoplay taps the first offer: the button that leads on, once the panel's buttons act.
+TEST(LevelUpPopup, OffersTheShownPanelsButtonsOnceReadyTheOneLeadingOnFirst) {
+  struct Form {
+    int dish;
+    bool gameEnd;
+    int ready;
+    Lines labels;
+    const char* first;
+  };
+  for (const Form& form :
+       {Form{2, false, kLevelEndReady, {"next", "done"}, "black/bg/next"},
+        Form{5, false, kLevelEndReady, {"done"}, "black/bg/done"},
+        Form{5, true, kGameEndReady, {"home", "refresh"}, "black/gameDone/home"}}) {
+    SCOPED_TRACE(form.first);
+    DishRun game;
+    game.finish(form.dish, form.gameEnd);
+    game.run.wait((form.ready - 1) / 30.0);
+    EXPECT_TRUE(game.popup->offers().empty());
+    game.run.wait(1 / 30.0);
+    const std::vector<Offer> offers = game.popup->offers();
+    Lines labels;
+    for (const Offer& offer : offers) labels.push_back(offer.label);
+    EXPECT_EQ(labels, form.labels);
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers[0].at, game.box(form.first).center());
+  }
+}
