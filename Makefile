@@ -35,7 +35,7 @@ fuzz: deps
 	@./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 run: build
-	@./build/panfable-sim --script scripts/demo.script --no-trace log
+	@./scripts/play
 
 # The table on the terminal; the machine's description and the game's log lines, which
 # scenes built over and over repeat, in build/bench-log.txt.

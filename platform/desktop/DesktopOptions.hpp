@@ -1,0 +1,33 @@
+// The desktop game's command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/Time.hpp"
+
+namespace desktop {
+
+struct DesktopOptions {
+  std::filesystem::path assets;    // empty: the project's bundled assets
+  std::filesystem::path writable;  // empty: the user's data folder
+  engine::Size frame{960, 640};    // the window's first size, and the game's screen in pixels
+  std::uint32_t seed = 1;
+  bool autoplay = false;
+  bool openLinks = false;
+  std::optional<engine::Seconds> quitAfter;  // game time after which the window closes itself
+  bool help = false;
+};
+
+// Parses argv without the program name; on a bad option `error` says what is wrong.
+std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
+                                           std::string& error);
+
+// What --help prints.
+std::string usage();
+
+}  // namespace desktop

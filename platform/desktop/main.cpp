@@ -1,0 +1,27 @@
+// panfable: the game in a desktop window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DesktopGame.hpp"
+#include "platform/desktop/DesktopOptions.hpp"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = desktop::parseOptions(args, error);
+  if (!options) {
+    std::cerr << "panfable: " << error << '\n';
+    return 2;
+  }
+  if (options->help) {
+    std::cout << desktop::usage();
+    return 0;
+  }
+  auto game = desktop::DesktopGame::start(*options, std::cout, error);
+  if (!game) {
+    std::cerr << "panfable: " << error << '\n';
+    return 1;
+  }
+  return game->run();
+}

@@ -1,0 +1,74 @@
+// Contact sheets: the pictures shrunk in reading order, unreadable ones left out.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Canvas.hpp"
+#include "platform/desktop/ContactSheet.hpp"
+#include "platform/desktop/Window.hpp"
+#include "support/TestEngine.hpp"
+
+using desktop::SurfaceRef;
+
+namespace {
+
+struct SheetTest : ::testing::Test {
+  std::filesystem::path folder = testing_support::makeTempFolder();
+  std::ostringstream log;
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path picture(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
+    SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    const auto path = folder / name;
+    EXPECT_TRUE(engine::writePng(surface.get(), path));
+    return path;
+  }
+};
+
+Uint32 colourAt(SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+  return Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
+}
+
+TEST_F(SheetTest, LaysThePicturesOutInRowsInOrder) {
+  const std::vector<std::filesystem::path> pictures = {picture("0001.png", 255, 0, 0),
+                                                       picture("0002.png", 0, 255, 0),
+                                                       picture("0003.png", 0, 0, 255)};
+  std::ofstream(folder / "notes.txt") << "not a picture";
+  ASSERT_EQ(desktop::picturesIn(folder), pictures);
+
+  const auto sheet = folder / "sheet.png";
+  EXPECT_EQ(desktop::writeContactSheet(pictures, sheet, log, {2, 48, 4}), 3);
+  SurfaceRef loaded(IMG_Load(sheet.c_str()));
+  ASSERT_TRUE(loaded);
+  SurfaceRef rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // Two columns of 48 x 32 thumbnails, two rows, 4 pixels apart and around.
+  EXPECT_EQ(rgba->w, 4 + 2 * (48 + 4));
+  EXPECT_EQ(rgba->h, 4 + 2 * (32 + 4));
+  EXPECT_EQ(colourAt(rgba.get(), 4 + 24, 4 + 16), 0xff0000u);
+  EXPECT_EQ(colourAt(rgba.get(), 56 + 24, 4 + 16), 0x00ff00u);
+  EXPECT_EQ(colourAt(rgba.get(), 4 + 24, 40 + 16), 0x0000ffu);
+  EXPECT_EQ(colourAt(rgba.get(), 56 + 24, 40 + 16), 0x303030u);  // no fourth picture
+  EXPECT_EQ(colourAt(rgba.get(), 1, 1), 0x303030u);
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(SheetTest, UnreadablePicturesAreNamedAndLeftOut) {
+  std::ofstream(folder / "0001.png") << "not a picture";
+  const auto good = picture("0002.png", 10, 20, 30);
+  const auto sheet = folder / "sheet.png";
+  EXPECT_EQ(desktop::writeContactSheet({folder / "0001.png", good}, sheet, log), 1);
+  EXPECT_EQ(log.str(), "contact sheet: cannot read " + (folder / "0001.png").string() + "\n");
+
+  log.str("");
+  EXPECT_EQ(desktop::writeContactSheet({folder / "0001.png"}, folder / "none.png", log), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
+  EXPECT_NE(log.str().find("contact sheet: no picture to put on "), std::string::npos);
+}
+
+}  // namespace

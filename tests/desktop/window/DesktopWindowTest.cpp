@@ -1,0 +1,153 @@
+// The game in a real window, under a virtual display: it draws, shows the banner strip where
+// the scenes leave room, maps the mouse through a resized window, and closes cleanly.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/SettingsKeys.hpp"
+#include "engine/Settings.hpp"
+#include "platform/desktop/DesktopGame.hpp"
+#include "support/TestEngine.hpp"
+
+extern char** environ;
+
+using desktop::DesktopGame;
+
+namespace {
+
+struct Pixel {
+  Uint8 r, g, b;
+  bool operator==(const Pixel&) const = default;
+};
+
+Pixel pixelAt(SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  const Uint8* p = row + x * 4;  // RGBA32: bytes in r, g, b, a order
+  return {p[0], p[1], p[2]};
+}
+
+bool allBlack(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (!(pixelAt(surface, x, y) == Pixel{0, 0, 0})) return false;
+  return true;
+}
+
+constexpr Pixel kStripColour{242, 196, 64};
+
+struct WindowTest : ::testing::Test {
+  std::filesystem::path folder = testing_support::makeTempFolder();
+  std::ostringstream lines;
+  std::unique_ptr<DesktopGame> game;
+
+  void SetUp() override {
+    // Photos stay in the test's folder, never in the user's pictures.
+    ::setenv("XDG_PICTURES_DIR", (folder / "Pictures").c_str(), 1);
+    desktop::DesktopOptions options;
+    options.writable = folder / "writable";
+    std::string error;
+    game = DesktopGame::start(options, lines, error);
+    ASSERT_TRUE(game) << error;
+  }
+  void TearDown() override {
+    game.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void steps(int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(game->step());
+  }
+  desktop::SurfaceRef frame() {
+    auto surface = game->window().readFrame();
+    EXPECT_TRUE(surface);
+    return surface;
+  }
+  void send(const std::string& method) {
+    game->engine().host().send("{\"calling_method_name\":\"" + method + "\"}");
+  }
+};
+
+TEST_F(WindowTest, DrawsTheGameAndClosesCleanlyWithTheSettingsOnDisk) {
+  int shown = 0;
+  for (int second = 0; second < 3; ++second) {
+    steps(30);
+    auto surface = frame();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, 960);
+    EXPECT_EQ(surface->h, 640);
+    if (!allBlack(surface.get())) ++shown;
+  }
+  EXPECT_GT(shown, 0);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(game->step());
+  EXPECT_EQ(game->exitStatus(), 0);
+  const std::filesystem::path store = game->engine().settings().file();
+  game.reset();
+
+  std::ifstream in(store);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::map<std::string, engine::Settings::Value> values;
+  ASSERT_TRUE(engine::Settings::parse(text, values)) << text;
+  // The stand-in host's banner answer came one second in and was kept.
+  EXPECT_EQ(values[kScaleY], engine::Settings::Value(true));
+  EXPECT_EQ(values[kAdData], engine::Settings::Value(std::int64_t{64}));
+}
+
+TEST_F(WindowTest, TheBannerStripFillsTheTopTenthWhileShown) {
+  steps(1);
+  send("showAd");
+  steps(1);
+  auto surface = frame();
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(pixelAt(surface.get(), 20, 2), kStripColour);
+  EXPECT_EQ(pixelAt(surface.get(), 940, 61), kStripColour);
+  EXPECT_NE(pixelAt(surface.get(), 20, 66), kStripColour);
+
+  send("hideAd");
+  steps(1);
+  surface = frame();
+  ASSERT_TRUE(surface);
+  EXPECT_NE(pixelAt(surface.get(), 20, 2), kStripColour);
+}
+
+TEST_F(WindowTest, TheMouseIsMappedThroughAResizedWindow) {
+  SDL_Window* window = SDL_GetWindowFromID(game->window().id());
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 1920, 1280);
+  for (int i = 0; i < 30; ++i) {
+    steps(1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w == 1920) break;
+  }
+  EXPECT_EQ(game->window().toFrame(960, 640), (engine::Vec2{480, 320}));
+  EXPECT_EQ(game->window().toFrame(1920, 0), (engine::Vec2{960, 0}));
+}
+
+TEST(DesktopProgram, PlaysForAFewSecondsAndQuitsWithStatusZero) {
+  const std::filesystem::path folder = testing_support::makeTempFolder();
+  std::string program = PANFABLE_DESKTOP_PROGRAM;
+  std::vector<std::string> args = {program, "--quit-after", "3", "--writable",
+                                   (folder / "writable").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  int status = -1;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "writable" / "settings.json"));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
