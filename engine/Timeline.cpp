@@ -80,6 +80,7 @@ void Timeline::play(const std::string& name, bool loop) {
     warnOnce("no clip '" + name + "'");
     return;
   }
+  settleEndingClip();
   Engine& engine = Engine::current();
   engine.trace().emit(
       "clip", {{"timeline", file_}, {"node", runnerName()}, {"clip", name}, {"loop", loop}});
@@ -88,6 +89,18 @@ void Timeline::play(const std::string& name, bool loop) {
   elapsed_ = 0;
   startFrame_ = engine.stage().frame();
   if (start(*clip)) applyFrame();
+}
+
+void Timeline::settleEndingClip() {
+  // A callback earlier in this frame may start the next clip before this timeline's own step;
+  // a clip that ends in this very frame still shows its last frame first.
+  if (current_ == nullptr || loop_ || paused_ || targets_.empty()) return;
+  const std::int64_t frame = Engine::current().stage().frame();
+  if (steppedFrame_ >= frame || frame <= startFrame_) return;
+  const Seconds length = current_->frames * kFrameSeconds;
+  if (elapsed_ + kFrameSeconds < length - kTimeEpsilon) return;
+  elapsed_ = length;
+  applyFrame();
 }
 
 void Timeline::pauseAtFrame(int frame) {
@@ -107,8 +120,9 @@ bool Timeline::step(Node& target, Seconds& budget) {
     runner_ = &target;  // run through Node::runAction rather than runOn
     if (current_ != nullptr) start(*current_);
   }
-  if (current_ == nullptr || paused_ || Engine::current().stage().frame() <= startFrame_)
-    return false;
+  const std::int64_t frame = Engine::current().stage().frame();
+  steppedFrame_ = frame;
+  if (current_ == nullptr || paused_ || frame <= startFrame_) return false;
   const Seconds length = current_->frames * kFrameSeconds;
   if (!loop_ && elapsed_ >= length) return false;
   elapsed_ += dt;

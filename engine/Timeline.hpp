@@ -48,6 +48,7 @@ class Timeline final : public Action {
   // Sets the clip up on the running node; false when nothing can be shown.
   bool start(const Clip& clip);
   void applyFrame();
+  void settleEndingClip();
   void warnOnce(const std::string& message);
   std::string runnerName() const;
 
@@ -60,6 +61,7 @@ class Timeline final : public Action {
   bool paused_ = false;
   Seconds elapsed_ = 0;
   std::int64_t startFrame_ = 0;
+  std::int64_t steppedFrame_ = 0;  // the last frame in which the clip advanced
   std::set<std::string> warned_;
 };
 

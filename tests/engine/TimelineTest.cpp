@@ -1,6 +1,7 @@
 // Timelines: clips once and looped, pausing at a frame, the trace, and missing names.
 #include <gtest/gtest.h>
 
+#include "engine/Action.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Sprite.hpp"
 #include "support/TestEngine.hpp"
@@ -44,6 +45,22 @@ struct KitchenTimeline : ::testing::Test {
     return texts;
   }
 };
+
+TEST_F(KitchenTimeline, ClipEndingInTheFrameTheNextStartsShowsItsLastFrame) {
+  // A node stepped before the timeline's runner starts the next clip in the frame where the
+  // first one ends: the first still lands on its final keyframe.
+  Ref<Node> earlier = Node::create();
+  scene->addChild(earlier, -1);
+  timeline->play("slide", false);
+  earlier->runAction(sequence({wait(1.0), call([this] {
+                                 timeline->play("ghost", false);
+                                 EXPECT_EQ(table->position(), (Vec2{480, 200}));
+                               })}));
+  frames(29);
+  EXPECT_LT(table->position().x, 480);
+  frames(1);
+  EXPECT_EQ(timeline->currentClip(), "ghost");
+}
 
 TEST_F(KitchenTimeline, PlayingAppliesTheFirstFrameAtOnce) {
   timeline->play("slide", false);
