@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/PanfableApp.hpp"
+#include "platform/sim/Autoplay.hpp"
 #include "platform/sim/Session.hpp"
 #include "platform/sim/SimOptions.hpp"
 
@@ -17,12 +18,8 @@ int main(int argc, char** argv) {
     std::cerr << "panfable-sim: " << error << '\n';
     return 2;
   }
-  if (options->autoplay) {
-    std::cerr << "panfable-sim: --autoplay is not available in this build\n";
-    return 2;
-  }
   std::ifstream file;
-  if (options->script != "-") {
+  if (!options->autoplay && options->script != "-") {
     file.open(options->script);
     if (!file) {
       std::cerr << "panfable-sim: cannot read the script '" << options->script << "'\n";
@@ -37,7 +34,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   session.launch();
-  const int status = session.runScript(script, std::cerr);
+  const int status = options->autoplay ? sim::Autoplay(session, std::cerr).run()
+                                       : session.runScript(script, std::cerr);
   std::cout.flush();
   return status;
 }
