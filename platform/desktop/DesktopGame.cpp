@@ -9,10 +9,6 @@
 #include "engine/MixerAudio.hpp"
 #include "platform/desktop/UserFolders.hpp"
 
-#ifndef PANFABLE_ASSETS_DIR
-#define PANFABLE_ASSETS_DIR "assets"
-#endif
-
 namespace desktop {
 
 namespace {
@@ -24,6 +20,15 @@ constexpr const char* kPhotoFile = "GalleryImageName.png";
 constexpr double kBannerShare = 0.1;
 // After a stall the loop does not rush frames to catch up by more than this.
 constexpr int kMostFramesBehind = 5;
+
+sim::SimOptions sessionOptions(const DesktopOptions& options) {
+  sim::SimOptions session;
+  session.assets = options.assets.string();
+  session.writable = (options.writable.empty() ? dataFolder() : options.writable).string();
+  session.frame = options.frame;
+  session.seed = options.seed;
+  return session;
+}
 
 }  // namespace
 
@@ -37,31 +42,39 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const DesktopOptions& options, s
 DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<Window> window,
                          std::ostream& out)
     : options_(options), window_(std::move(window)) {
-  engine::EngineConfig config;
-  config.assets =
-      options.assets.empty() ? std::filesystem::path(PANFABLE_ASSETS_DIR) : options.assets;
-  config.writable = options.writable.empty() ? dataFolder() : options.writable;
-  config.frame = options.frame;
-  config.seed = options.seed;
-  config.audio = std::make_unique<engine::MixerAudio>();
-  StandInHost::Config host{static_cast<int>(std::lround(options.frame.height * kBannerShare)),
-                           config.writable / kPhotoFile, galleryFolder()};
-  auto channel = std::make_unique<StandInHost>(std::move(host), out);
-  host_ = channel.get();
-  config.host = std::move(channel);
-  auto platform = std::make_unique<DesktopPlatform>(options.openLinks, out);
-  platform_ = platform.get();
-  config.platform = std::move(platform);
-  engine_ = std::make_unique<engine::Engine>(std::move(config));
-
-  renderer_ = std::make_unique<engine::Renderer>(window_->renderer(), engine_->textures(),
-                                                 engine_->screen());
+  const sim::SimOptions session = sessionOptions(options);
+  const auto setUp = [&](engine::EngineConfig& config) {
+    config.audio = std::make_unique<engine::MixerAudio>();
+    StandInHost::Config host{static_cast<int>(std::lround(options.frame.height * kBannerShare)),
+                             config.writable / kPhotoFile, galleryFolder()};
+    auto channel = std::make_unique<StandInHost>(std::move(host), out);
+    host_ = channel.get();
+    config.host = std::move(channel);
+    auto platform = std::make_unique<DesktopPlatform>(options.openLinks, out);
+    platform_ = platform.get();
+    config.platform = std::move(platform);
+  };
+  session_ = std::make_unique<sim::Session>(session, makePanfableApp, noTrace_, setUp);
+  engine::Engine& engine = session_->engine();
+  renderer_ =
+      std::make_unique<engine::Renderer>(window_->renderer(), engine.textures(), engine.screen());
   banner_ = std::make_unique<BannerStrip>();
   Window* shown = window_.get();
-  input_ = std::make_unique<DesktopInput>(engine_->input(),
+  input_ = std::make_unique<DesktopInput>(engine.input(),
                                           [shown](int x, int y) { return shown->toFrame(x, y); });
-  app_ = makePanfableApp();
-  app_->launch();
+  engine.stage().addFrameEndHook([this] { afterFrame(); });
+  session_->launch();
+}
+
+void DesktopGame::afterFrame() {
+  engine::Stage& stage = engine().stage();
+  handleEvents();
+  host_->answerDue(engine().host(), stage.now());
+  draw();
+  if (paced_) keepPace();
+  const bool timeUp =
+      options_.quitAfter && stage.now() + engine::kTimeEpsilon >= *options_.quitAfter;
+  if (closed_ || timeUp) stage.end();
 }
 
 void DesktopGame::handleEvents() {
@@ -72,8 +85,8 @@ void DesktopGame::handleEvents() {
       // Minimising is the desktop's way of sending the app to the background.
       const bool minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
       const bool restored = event.window.event == SDL_WINDOWEVENT_RESTORED;
-      if (minimised && !minimised_) app_->enterBackground();
-      if (restored && minimised_) app_->enterForeground();
+      if (minimised && !minimised_) session_->application().enterBackground();
+      if (restored && minimised_) session_->application().enterForeground();
       if (minimised || restored) minimised_ = minimised;
     }
     input_->handle(event);
@@ -82,34 +95,30 @@ void DesktopGame::handleEvents() {
 
 void DesktopGame::draw() {
   window_->beginFrame();
-  renderer_->drawStage(engine_->stage());
-  if (host_->bannerShown()) banner_->draw(*renderer_, engine_->screen(), host_->bannerHeight());
+  renderer_->drawStage(engine().stage());
+  if (host_->bannerShown()) banner_->draw(*renderer_, engine().screen(), host_->bannerHeight());
   window_->present();
 }
 
+void DesktopGame::keepPace() {
+  const Uint64 perSecond = SDL_GetPerformanceFrequency();
+  const Uint64 perFrame = perSecond / engine::kFramesPerSecond;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  due_ = due_ == 0 ? now + perFrame : due_ + perFrame;
+  if (now < due_)
+    SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / perSecond));
+  else if (now - due_ > perFrame * kMostFramesBehind)
+    due_ = now;
+}
+
 bool DesktopGame::step() {
-  engine::Stage& stage = engine_->stage();
-  handleEvents();
-  host_->answerDue(engine_->host(), stage.now());
-  if (closed_ || stage.ended()) return false;
-  stage.advanceFrame();
-  draw();
-  const bool timeUp =
-      options_.quitAfter && stage.now() + engine::kTimeEpsilon >= *options_.quitAfter;
-  return !timeUp && !stage.ended();
+  session_->runFrames(1);
+  return !session_->ended();
 }
 
 int DesktopGame::run() {
-  const Uint64 perSecond = SDL_GetPerformanceFrequency();
-  const Uint64 perFrame = perSecond / engine::kFramesPerSecond;
-  Uint64 due = SDL_GetPerformanceCounter();
+  paced_ = true;
   while (step()) {
-    due += perFrame;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now < due)
-      SDL_Delay(static_cast<Uint32>((due - now) * 1000 / perSecond));
-    else if (now - due > perFrame * kMostFramesBehind)
-      due = now;
   }
   return exitStatus();
 }

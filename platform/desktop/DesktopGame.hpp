@@ -1,12 +1,13 @@
-// The game in a desktop window: the engine with the desktop's sound, host and platform, the
-// window and its input, and the frame loop at 30 frames a second.
+// The game in a desktop window: the runner's session with the desktop's sound, host and
+// platform, the window and its input, and frames at 30 a second.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <ostream>
 #include <string>
 
-#include "engine/Application.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Renderer.hpp"
 #include "platform/desktop/BannerStrip.hpp"
@@ -15,6 +16,7 @@
 #include "platform/desktop/DesktopPlatform.hpp"
 #include "platform/desktop/StandInHost.hpp"
 #include "platform/desktop/Window.hpp"
+#include "platform/sim/Session.hpp"
 
 namespace desktop {
 
@@ -28,35 +30,40 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // One turn: the window's events, the host's due answers, one frame, its drawing. False
-  // once the window is closed, the game has ended or the time to quit has come.
+  // One frame, as fast as it goes: the game's frame, then the window's events, the host's due
+  // answers and the drawing. False once the window is closed, the game has ended or the time
+  // to quit has come.
   bool step();
-  // Steps in real time until step() says to stop; the process's exit status.
+  // Plays in real time until step() would say to stop; the process's exit status.
   int run();
   // The game's own status when it ended the process, else 0.
   int exitStatus() const;
 
   Window& window() { return *window_; }
-  engine::Engine& engine() { return *engine_; }
-  const StandInHost& host() const { return *host_; }
+  engine::Engine& engine() { return session_->engine(); }
 
  private:
+  // Runs at the end of every frame, whoever drives the frames.
+  void afterFrame();
   void handleEvents();
   void draw();
+  void keepPace();
 
-  // Torn down from the bottom: the game before the engine, whose settings reach the disk as
-  // it goes, and the window last.
+  // Torn down from the bottom: the drawing first, then the game and its engine, whose
+  // settings reach the disk as it goes, and the window last.
   DesktopOptions options_;
   std::unique_ptr<Window> window_;
+  std::ostream noTrace_{nullptr};
   StandInHost* host_ = nullptr;          // owned by the engine
   DesktopPlatform* platform_ = nullptr;  // owned by the engine
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::Application> app_;
+  std::unique_ptr<sim::Session> session_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<BannerStrip> banner_;
   std::unique_ptr<DesktopInput> input_;
   bool closed_ = false;
   bool minimised_ = false;
+  bool paced_ = false;
+  std::uint64_t due_ = 0;  // performance-counter time the next frame is due
 };
 
 }  // namespace desktop

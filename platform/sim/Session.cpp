@@ -23,7 +23,8 @@ std::filesystem::path makeTemporaryFolder() {
 
 }  // namespace
 
-Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut)
+Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut,
+                 const EngineSetup& setup)
     : options_(options) {
   std::filesystem::path writable = options.writable;
   if (writable.empty()) writable = temporary_ = makeTemporaryFolder();
@@ -35,6 +36,7 @@ Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostr
   config.seed = options.seed;
   config.traceSinks.push_back(
       [&traceOut](const engine::TraceEvent& event) { traceOut << event.toJson() << '\n'; });
+  if (setup) setup(config);
   engine_ = std::make_unique<engine::Engine>(std::move(config));
   for (const std::string& kind : options.silenced) engine_->trace().silence(kind);
   app_ = makeApp();

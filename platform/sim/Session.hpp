@@ -16,11 +16,14 @@
 namespace sim {
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+// Lets a platform put in its own sound, host and device calls before the engine is made.
+using EngineSetup = std::function<void(engine::EngineConfig&)>;
 
 class Session {
  public:
   // Builds the engine with the options; the trace goes to `traceOut` as JSON lines.
-  Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut);
+  Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut,
+          const EngineSetup& setup = {});
   ~Session();
 
   // Checks what can only be checked once the application exists (--start's scene); on a
