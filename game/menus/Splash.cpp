@@ -58,6 +58,9 @@ void Splash::showLoading() {
   addChild(background_, 30);
   addChild(title_, 30);
   addChild(loading_, 30);
+  // The picture is turned for a portrait visible area; under exact fit the visible area is the
+  // landscape design area on every screen, so a portrait phone shows the splash stretched, as
+  // it shows every scene.
   if (visible.width < visible.height) background_->setRotation(90);
 
   runAction(engine::sequence({engine::wait(3), engine::call([this] {
