@@ -6,6 +6,9 @@
 #include "app/StoreAddresses.hpp"
 #include "bridge/SendMessageWithParams.hpp"
 #include "cooking/LevelUp.hpp"
+#include "core/BannerBand.hpp"
+#include "core/IdleCycle.hpp"
+#include "core/TouchBinding.hpp"
 #include "engine/Action.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/Engine.hpp"
@@ -31,20 +34,9 @@ bool DishScene::init() {
   engine::Engine& engine = engine::Engine::current();
   engine.textures().purge();
 
-  engine::TouchHandlers handlers;
-  handlers.down = [this](const engine::Touch& t) { return onTouchDown(t); };
-  handlers.move = [this](const engine::Touch& t) { onTouchMove(t); };
-  handlers.up = [this](const engine::Touch& t) { onTouchUp(t); };
-  handlers.cancel = [this](const engine::Touch& t) { onTouchUp(t); };
-  engine.input().addTouchListener(*this, std::move(handlers), true);
+  listenToTouches(*this, &DishScene::onTouchDown, &DishScene::onTouchMove, &DishScene::onTouchUp);
 
-  // Fills the strip above the design area that the banner scaling uncovers.
-  engine::Ref<engine::Sprite> band = engine::Sprite::create("black.png");
-  band->setAnchor({0, 0});
-  band->setScaleX(9.8);
-  band->setScaleY(10.0);
-  band->setPosition({0, 640});
-  addChild(band, 20);
+  addBannerBand(*this);
 
   finished_ = false;
   click_ = engine::Emitter::create("particles/click.plist");
@@ -107,18 +99,12 @@ void DishScene::onTransitionFinished() {
 }
 
 void DishScene::startIdleCycles() {
-  static const char* const kClips[] = {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"};
   for (const cooking::Character& character : setup_.characters) {
     engine::Node* node = child(character.node);
     if (node == nullptr) continue;
-    std::vector<engine::Ref<engine::Action>> cycle;
     const std::string id = character.node;
-    for (std::size_t i = 0; i < 6; ++i) {
-      const std::string clip = kClips[i];
-      cycle.push_back(engine::call([this, id, clip] { playClip(id, clip, false); }));
-      cycle.push_back(engine::wait(character.waits[i]));
-    }
-    node->runAction(engine::forever(engine::sequence(std::move(cycle))));
+    node->runAction(idleCycle([this, id](const std::string& clip) { playClip(id, clip, false); },
+                              character.waits));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IdleCycle.hpp"
 #include "engine/Time.hpp"
 
 namespace cooking {
@@ -17,7 +18,7 @@ inline constexpr const char* kRateUsButton = "rateUs.png";
 struct Character {
   std::string node;
   std::string timelineFile;
-  std::array<engine::Seconds, 6> waits;
+  IdleWaits waits;
 };
 
 struct DishSetup {

@@ -5,6 +5,8 @@
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
 #include "bridge/SendMessageWithParams.hpp"
+#include "core/BannerBand.hpp"
+#include "core/TouchBinding.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Layout.hpp"
@@ -51,20 +53,10 @@ bool GamePlaySceneSelection::init() {
   // The pictures of the scene that was left go now.
   engine.textures().purge();
 
-  engine::TouchHandlers handlers;
-  handlers.down = [this](const engine::Touch& t) { return onTouchDown(t); };
-  handlers.move = [this](const engine::Touch& t) { onTouchMove(t); };
-  handlers.up = [this](const engine::Touch& t) { onTouchUp(t); };
-  handlers.cancel = [this](const engine::Touch& t) { onTouchUp(t); };
-  engine.input().addTouchListener(*this, std::move(handlers), true);
+  listenToTouches(*this, &GamePlaySceneSelection::onTouchDown, &GamePlaySceneSelection::onTouchMove,
+                  &GamePlaySceneSelection::onTouchUp);
 
-  // Fills the strip above the design area that the banner scaling uncovers.
-  engine::Ref<engine::Sprite> band = engine::Sprite::create("black.png");
-  band->setAnchor({0, 0});
-  band->setScaleX(9.8);
-  band->setScaleY(10.0);
-  band->setPosition({0, 640});
-  addChild(band, 20);
+  addBannerBand(*this);
 
   click_ = engine::Emitter::create("particles/click_1.plist");
   move_ = engine::Emitter::create("particles/moveParticle.plist");

@@ -7,6 +7,9 @@
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
 #include "bridge/SendMessageWithParams.hpp"
+#include "core/BannerBand.hpp"
+#include "core/IdleCycle.hpp"
+#include "core/TouchBinding.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Layout.hpp"
@@ -27,9 +30,8 @@ constexpr const char* kAnimated[] = {"play", "moreGames", "title", "boy", "girl"
 // A character's idle cycle: each clip once, then its wait, forever.
 struct IdleCycle {
   const char* character;
-  std::array<engine::Seconds, 6> waits;
+  IdleWaits waits;
 };
-constexpr const char* kIdleClips[] = {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"};
 constexpr IdleCycle kIdleCycles[] = {
     {"boy", {2.33, 2.5, 2, 2, 2, 2}},
     {"girl", {3.33, 4.33, 2, 2, 2, 2}},
@@ -51,12 +53,7 @@ bool MainMenu::init() {
   engine::Engine& engine = engine::Engine::current();
   engine.textures().purge();
 
-  engine::TouchHandlers handlers;
-  handlers.down = [this](const engine::Touch& t) { return onTouchDown(t); };
-  handlers.move = [this](const engine::Touch& t) { onTouchMove(t); };
-  handlers.up = [this](const engine::Touch& t) { onTouchUp(t); };
-  handlers.cancel = [this](const engine::Touch& t) { onTouchUp(t); };
-  engine.input().addTouchListener(*this, std::move(handlers), true);
+  listenToTouches(*this, &MainMenu::onTouchDown, &MainMenu::onTouchMove, &MainMenu::onTouchUp);
 
   click_ = engine::Emitter::create("particles/click.plist");
   move_ = engine::Emitter::create("particles/moveParticle.plist");
@@ -92,13 +89,7 @@ void MainMenu::onEnterStage() {
   if (const auto title = timelines_.find("title"); title != timelines_.end())
     title->second->pauseAtFrame(0);
 
-  // Fills the strip above the design area that the banner scaling uncovers.
-  engine::Ref<engine::Sprite> band = engine::Sprite::create("black.png");
-  band->setAnchor({0, 0});
-  band->setScaleX(9.8);
-  band->setScaleY(10.0);
-  band->setPosition({0, 640});
-  addChild(band, 20);
+  addBannerBand(*this);
 
   engine::Settings& settings = engine::Engine::current().settings();
   settings.setBool(kBannerAllowed, true);
@@ -129,14 +120,10 @@ void MainMenu::startIdleCycles() {
   for (const IdleCycle& cycle : kIdleCycles) {
     engine::Node* node = child(cycle.character);
     if (node == nullptr) continue;
-    std::vector<engine::Ref<engine::Action>> steps;
     const std::string character = cycle.character;
-    for (std::size_t i = 0; i < cycle.waits.size(); ++i) {
-      const std::string clip = kIdleClips[i];
-      steps.push_back(engine::call([this, character, clip] { playClip(character, clip, false); }));
-      steps.push_back(engine::wait(cycle.waits[i]));
-    }
-    node->runAction(engine::forever(engine::sequence(std::move(steps))));
+    node->runAction(
+        idleCycle([this, character](const std::string& clip) { playClip(character, clip, false); },
+                  cycle.waits));
   }
 }
 
