@@ -8,28 +8,13 @@
 
 using dish_play::Beat;
 using dish_play::DishPlay;
+using namespace dish_play;
 using dish_play::Row;
 using testing_support::SimRun;
 
 namespace {
 
-std::string main(const std::string& clip) {
-  return "clip cake.csb " + clip;
-}
-std::string mainLoop(const std::string& clip) {
-  return main(clip) + " loop";
-}
-std::string sound(const std::string& file) {
-  return "sound " + file;
-}
-std::string soundLoop(const std::string& file) {
-  return sound(file) + " loop";
-}
-const std::string kPopClose = "sound sounds/pop_up_close.mp3";
-const std::string kPopOpen = "sound sounds/pop_up_open.mp3";
-const std::string kStop = "stopSounds";
-const std::string kDecoSel = "sound sounds/decoSel/#.mp3";
-const std::string kDeco = "sound sounds/deco/#.mp3";
+const dish_play::ClipLines main{"cake.csb"};
 
 std::vector<Row> cakeTable() {
   return {
@@ -37,85 +22,85 @@ std::vector<Row> cakeTable() {
        "choclate",
        {{0, {sound("otherSounds/add_powder.mp3"), main("chocklateW")}},
         {1.83, {kPopClose}},
-        {0.34, {"enable 2", mainLoop("bakingPowderAni")}}}},
+        {0.34, {"enable 2", main.loop("bakingPowderAni")}}}},
       {2,
        "backingPowder",
        {{0, {main("bakingPowderW"), sound("otherSounds/add_powder.mp3")}},
         {2, {kPopClose}},
-        {0.5, {"enable 3", mainLoop("milkAni")}}}},
+        {0.5, {"enable 3", main.loop("milkAni")}}}},
       {3,
        "milk",
        {{0, {sound("icecreamMaker/pouring.mp3"), main("milkW")}},
         {1.83, {kPopClose}},
-        {0.5, {"enable 4", mainLoop("butterAni")}}}},
+        {0.5, {"enable 4", main.loop("butterAni")}}}},
       {4,
        "butterPlate",
        {{0, {soundLoop("otherSounds/buter.mp3"), main("butterW")}},
-        {2.25, {kStop, "enable 5", mainLoop("sugarAni")}}}},
+        {2.25, {kStop, "enable 5", main.loop("sugarAni")}}}},
       {5,
        "sugar",
        {{0, {soundLoop("pastaMaker/salt.mp3"), main("sugarW")}},
         {2.73, {kPopClose}},
         {0.1, {kStop}},
-        {1, {"enable 6", mainLoop("eggAni")}}}},
+        {1, {"enable 6", main.loop("eggAni")}}}},
       {6,
        "egg1",
        {{0, {sound("pizza/door_open.mp3"), main("eggW")}},
         {0.83, {sound("pastaMaker/egg.mp3")}},
-        {1, {"enable 7", mainLoop("creamAni")}}}},
+        {1, {"enable 7", main.loop("creamAni")}}}},
       {7,
        "cream",
        {{0, {soundLoop("otherSounds/pour.mp3"), main("creamW")}},
         {3, {kStop, kPopClose}},
         {0.66, {main("BigMixerMachineCome")}},
-        {1, {"enable 8", mainLoop("BigMixerMachineAni")}}}},
+        {1, {"enable 8", main.loop("BigMixerMachineAni")}}}},
       {8,
        "BigMixerMchine",
        {{0, {soundLoop("pastaMaker/maker_blender_work.mp3"), main("BigMixerMachineW")}},
         {4, {"celebrate", kPopClose}},
-        {0.83, {kStop, "enable 9", mainLoop("smallMilkAni")}}}},
+        {0.83, {kStop, "enable 9", main.loop("smallMilkAni")}}}},
       {9,
        "milk",
        {{0, {main("smallMilkW"), sound("pastaMaker/pouring.mp3")}},
         {1.84, {kPopClose}},
-        {0.32, {"enable 10", mainLoop("smallChocolateAni")}}}},
+        {0.32, {"enable 10", main.loop("smallChocolateAni")}}}},
       {10,
        "chocolateBottle",
        {{0, {sound("pastaMaker/add_sauce.mp3"), main("smallChocolateW")}},
         {2, {kPopClose}},
-        {0.5, {"enable 11", mainLoop("smallEggAni")}}}},
+        {0.5, {"enable 11", main.loop("smallEggAni")}}}},
       {11,
        "egg2",
        {{0, {main("smallEggW")}},
         {0.83, {sound("pastaMaker/egg.mp3")}},
         {1, {main("smallMixercome"), kPopOpen}},
-        {1, {"enable 12", mainLoop("smallMixerAni")}}}},
+        {1, {"enable 12", main.loop("smallMixerAni")}}}},
       {12,
        "smallMixer",
        {{0, {soundLoop("pastaMaker/mixing.mp3"), main("smallMixerW")}},
         {3.83, {kPopClose}},
-        {0.5, {kStop, "celebrate", "enable 13", mainLoop("MixerInBowlAni")}}}},
+        {0.5, {kStop, "celebrate", "enable 13", main.loop("MixerInBowlAni")}}}},
       {13,
        "smallBowlFront",
        {{0, {sound("pastaMaker/doughPouring.mp3"), main("MixerInBowlW")}},
         {1.83, {kPopOpen, main("bigMixMachine2Come")}},
-        {1, {"enable 14", mainLoop("bigMixMachine2Ani")}}}},
+        {1, {"enable 14", main.loop("bigMixMachine2Ani")}}}},
       {14,
        "BigMixerMchine",
        {{0, {sound("pastaMaker/maker_blender_work.mp3"), main("bigMixMachine2W")}},
         {2.5, {kPopClose, main("ovenCome")}},
-        {1, {"enable 15", mainLoop("bowlInOvenAni")}}}},
+        {1, {"enable 15", main.loop("bowlInOvenAni")}}}},
       {15,
        "bigBowlFront",
        {{0, {main("bowlInOvenW")}},
         {0.83, {sound("pizza/pizza_oven_working.mp3")}},
         {3.5, {}},
-        {0.5, {"enable 16", mainLoop("bowlOpenAni2")}}}},
+        {0.5, {"enable 16", main.loop("bowlOpenAni2")}}}},
       {16,
        "ovenDoor",
        {{0, {sound("pizza/door_open.mp3"), main("bowlOpenW2")}},
         {1.67, {"celebrate", kPopOpen, main("cakeCreamDecoCome")}},
-        {1, {"enable 17", mainLoop("cakeCreamDecoAni")}}}},
+        {1, {"enable 17", main.loop("cakeCreamDecoAni")}}}},
       {17,
        "bakedCakeCreamB",
        {{0, {sound("pizza/pop_bomb.mp3"), main("cakeCreamDecoW")}},
@@ -172,7 +157,7 @@ TEST(Cake, PlaysItsTableAndThreeDecorationsToTheLevelEnd) {
                                            {0.5, sound("sounds/speaking/3.mp3")},
                                            {3.5, kPopClose},
                                            {3.5, main("startPopUpBack")},
-                                           {4, mainLoop("chocklateAni")}}),
+                                           {4, main.loop("chocklateAni")}}),
             "");
   ASSERT_TRUE(p.cake().stageOpen(0));
   EXPECT_EQ(p.offered(),
@@ -262,7 +247,7 @@ TEST(Cake, LeavingByNextMidStepStopsTheLoopAndCancelsTheSequence) {
                                            {0, "set cLevel 3"},
                                            {0, "scene GamePlaySceneIceCream"}}),
             "");
-  for (const auto& line : lines) EXPECT_NE(line.what, mainLoop("sugarAni"));
+  for (const auto& line : lines) EXPECT_NE(line.what, main.loop("sugarAni"));
 }
 
 // The sounds of twelve dressed cells.

@@ -166,4 +166,11 @@ std::vector<std::string> DishPlay::missingNames() const {
   return out;
 }
 
+std::string sound(const std::string& file) {
+  return "sound " + file;
+}
+std::string soundLoop(const std::string& file) {
+  return sound(file) + " loop";
+}
+
 }  // namespace dish_play

@@ -54,4 +54,20 @@ class DishPlay {
   std::set<std::string> background_;
 };
 
+// The words rows are written in: trace lines of sounds and clips.
+std::string sound(const std::string& file);
+std::string soundLoop(const std::string& file);
+inline const std::string kPopClose = "sound sounds/pop_up_close.mp3";
+inline const std::string kPopOpen = "sound sounds/pop_up_open.mp3";
+inline const std::string kStop = "stopSounds";
+inline const std::string kDecoSel = "sound sounds/decoSel/#.mp3";
+inline const std::string kDeco = "sound sounds/deco/#.mp3";
+
+// Clips of one timeline file: `main("chocklateW")`, `main.loop("chocklateAni")`.
+struct ClipLines {
+  std::string file;
+  std::string operator()(const std::string& clip) const { return "clip " + file + " " + clip; }
+  std::string loop(const std::string& clip) const { return (*this)(clip) + " loop"; }
+};
+
 }  // namespace dish_play

@@ -14,26 +14,13 @@
 
 using dish_play::Beat;
 using dish_play::DishPlay;
+using namespace dish_play;
 using dish_play::Row;
 using testing_support::SimRun;
 
 namespace {
 
-std::string main(const std::string& clip) {
-  return "clip hotDog.csb " + clip;
-}
-std::string mainLoop(const std::string& clip) {
-  return main(clip) + " loop";
-}
-std::string sound(const std::string& file) {
-  return "sound " + file;
-}
-std::string soundLoop(const std::string& file) {
-  return sound(file) + " loop";
-}
-const std::string kPopClose = "sound sounds/pop_up_close.mp3";
-const std::string kPopOpen = "sound sounds/pop_up_open.mp3";
-const std::string kStop = "stopSounds";
+const dish_play::ClipLines main{"hotDog.csb"};
 const std::string kCutting = "sounds/cutting.mp3";
 const std::string kDragged = "sounds/item-dragged.mp3";
 const std::string kFreezing = "sounds/icecreamMaker/freezing.mp3";
@@ -51,100 +38,100 @@ std::vector<Row> beforeRating() {
        "knife",
        {{0, {main("knifeW1"), sound(kCutting)}},
         {1.5, {kPopClose}},
-        {0.5, {kStop, "enable 2", mainLoop("tomatoInPlateAni")}}}},
+        {0.5, {kStop, "enable 2", main.loop("tomatoInPlateAni")}}}},
       {2,
        "2",
        {{0, {main("tomatoInPlateW"), sound(kDragged)}},
         {1.5, {main("cucumberCome")}},
-        {1, {"enable 3", mainLoop("knife2Ani")}}}},
+        {1, {"enable 3", main.loop("knife2Ani")}}}},
       {3,
        "knife",
        {{0, {main("knifeW2"), soundLoop(kCutting)}},
         {7, {kPopClose}},
-        {0.67, {kStop, "enable 4", mainLoop("cucumberPlateAni")}}}},
+        {0.67, {kStop, "enable 4", main.loop("cucumberPlateAni")}}}},
       {4,
        "cucumberPiece",
        {{0, {main("cucumberInPlateW"), sound(kDragged)}},
         {1.93, {kPopOpen, main("toasterCome")}},
-        {1, {"enable 5", mainLoop("toastAni")}}}},
+        {1, {"enable 5", main.loop("toastAni")}}}},
       {5,
        "toastPlate",
        {{0, {main("toastW"), soundLoop("sounds/pastaMaker/roller_rub.mp3")}},
         {5, {kStop, kPopClose, main("friesMachineCome")}},
-        {1, {"enable 6", mainLoop("friesAni1")}}}},
+        {1, {"enable 6", main.loop("friesAni1")}}}},
       {6,
        "potato",
        {{0, {main("friesW1"), soundLoop(kFreezing)}},
-        {2, {kStop, "enable 7", mainLoop("friesPlate1")}}}},
+        {2, {kStop, "enable 7", main.loop("friesPlate1")}}}},
       {7,
        "friesMRect",
-       {{0, {main("friesPlateW1"), sound(kBin)}}, {1, {"enable 8", mainLoop("friesAni2")}}}},
+       {{0, {main("friesPlateW1"), sound(kBin)}}, {1, {"enable 8", main.loop("friesAni2")}}}},
       {8,
        "potato",
        {{0, {main("friesW2"), soundLoop(kFreezing)}},
-        {2, {kStop, "enable 9", mainLoop("friesPlate2")}}}},
+        {2, {kStop, "enable 9", main.loop("friesPlate2")}}}},
       {9,
        "friesMRect",
-       {{0, {main("friesPlateW2"), sound(kBin)}}, {1, {"enable 10", mainLoop("friesAni3")}}}},
+       {{0, {main("friesPlateW2"), sound(kBin)}}, {1, {"enable 10", main.loop("friesAni3")}}}},
       {10,
        "potato",
        {{0, {main("friesW3"), soundLoop(kFreezing)}},
-        {2, {kStop, "enable 11", mainLoop("friesPlate3")}}}},
+        {2, {kStop, "enable 11", main.loop("friesPlate3")}}}},
       {11,
        "friesMRect",
        {{0, {main("friesPlateW3"), sound(kBin)}},
         {1, {kPopOpen, main("oilFriMachineCome")}},
-        {1.33, {"enable 12", mainLoop("friesInElectriMachine1Ani")}}}},
+        {1.33, {"enable 12", main.loop("friesInElectriMachine1Ani")}}}},
       {12,
        "friesPlate",
        {{0, {main("friesInElectriMachine1W"), soundLoop(kFry)}},
-        {4.17, {kStop, kPopClose, "enable 13", mainLoop("friesInElectriMachine2Ani")}}}},
+        {4.17, {kStop, kPopClose, "enable 13", main.loop("friesInElectriMachine2Ani")}}}},
       {13,
        "friesPlate",
        {{0, {soundLoop(kFry), main("friesInElectriMachine2W")}},
-        {4.5, {kStop, kPopClose, "enable 14", mainLoop("friesInElectriMachine3Ani")}}}},
+        {4.5, {kStop, kPopClose, "enable 14", main.loop("friesInElectriMachine3Ani")}}}},
       {14,
        "friesPlate",
        {{0, {main("friesInElectriMachine3W"), soundLoop(kFry)}},
         {4.25, {kStop}},
         {0.75, {kPopClose, "celebrate", main("hotDogStoveCome")}},
-        {1, {"enable 15", mainLoop("hotDogAni1")}}}},
+        {1, {"enable 15", main.loop("hotDogAni1")}}}},
       {15,
        "hotDog1",
-       {{0, {main("hotDogW1"), sound(kDone)}}, {1, {"enable 16", mainLoop("hotDogAni2")}}}},
+       {{0, {main("hotDogW1"), sound(kDone)}}, {1, {"enable 16", main.loop("hotDogAni2")}}}},
       {16,
        "hotDog2",
-       {{0, {main("hotDogW2"), sound(kDone)}}, {1, {"enable 17", mainLoop("hotDogAni3")}}}},
+       {{0, {main("hotDogW2"), sound(kDone)}}, {1, {"enable 17", main.loop("hotDogAni3")}}}},
       {17,
        "hotDog3",
-       {{0, {main("hotDogW3"), sound(kDone)}}, {1, {"enable 18", mainLoop("hotDogAni4")}}}},
+       {{0, {main("hotDogW3"), sound(kDone)}}, {1, {"enable 18", main.loop("hotDogAni4")}}}},
       {18,
        "hotDog4",
-       {{0, {main("hotDogW4"), sound(kDone)}}, {1, {"enable 19", mainLoop("hotDogAni5")}}}},
+       {{0, {main("hotDogW4"), sound(kDone)}}, {1, {"enable 19", main.loop("hotDogAni5")}}}},
       {19,
        "hotDog5",
        {{0, {main("hotDogW5"), sound(kDone)}},
         {1, {soundLoop("sounds/otherSounds/grill.mp3"), main("hotDogBaking")}},
         {3.83, {kStop, main("hotPickerCome")}},
-        {1, {"enable 20", mainLoop("hotPickerAni1")}}}},
+        {1, {"enable 20", main.loop("hotPickerAni1")}}}},
       {20,
        "hotDogPicker1",
-       {{0, {main("hotpikerW1"), sound(kPick)}}, {2, {"enable 21", mainLoop("hotPickerAni2")}}}},
+       {{0, {main("hotpikerW1"), sound(kPick)}}, {2, {"enable 21", main.loop("hotPickerAni2")}}}},
       {21,
        "hotDogPicker1",
-       {{0, {main("hotPikerW2"), sound(kPick)}}, {2, {"enable 22", mainLoop("hotPickerAni3")}}}},
+       {{0, {main("hotPikerW2"), sound(kPick)}}, {2, {"enable 22", main.loop("hotPickerAni3")}}}},
       {22,
        "hotDogPicker1",
-       {{0, {main("hotPikerW3"), sound(kPick)}}, {2, {"enable 23", mainLoop("hotPickerAni4")}}}},
+       {{0, {main("hotPikerW3"), sound(kPick)}}, {2, {"enable 23", main.loop("hotPickerAni4")}}}},
       {23,
        "hotDogPicker1",
-       {{0, {main("hotPikerW4"), sound(kPick)}}, {2, {"enable 24", mainLoop("hotPickerAni5")}}}},
+       {{0, {main("hotPikerW4"), sound(kPick)}}, {2, {"enable 24", main.loop("hotPickerAni5")}}}},
       {24,
        "hotDogPicker1",
        {{0, {main("hotPikerW5"), sound(kPick)}},
         {2, {main("hotDogBack"), kPopClose}},
         {1, {kPopOpen, main("rollingCome")}},
-        {1, {"enable 25", mainLoop("rollingAni")}}}},
+        {1, {"enable 25", main.loop("rollingAni")}}}},
       {25,
        "rollingHotDog",
        {{0, {main("rollingW"), sound(kDone)}},
@@ -161,47 +148,47 @@ std::vector<Row> toppingsAndSauces() {
        "grid/0",
        {{0, {main("item0W"), sound(kDragged)}},
         {1.17, {sound(kApply), main("burgerCome")}},
-        {1, {"enable 27", mainLoop("item1Ani")}}}},
+        {1, {"enable 27", main.loop("item1Ani")}}}},
       {27,
        "grid/1",
-       {{0, {main("item1W"), sound(kDragged)}}, {1.17, {"enable 28", mainLoop("item2Ani")}}}},
+       {{0, {main("item1W"), sound(kDragged)}}, {1.17, {"enable 28", main.loop("item2Ani")}}}},
       {28,
        "grid/2",
-       {{0, {main("item2W"), sound(kDragged)}}, {1.17, {"enable 29", mainLoop("item3Ani")}}}},
+       {{0, {main("item2W"), sound(kDragged)}}, {1.17, {"enable 29", main.loop("item3Ani")}}}},
       {29,
        "grid/3",
-       {{0, {main("item3W"), sound(kDragged)}}, {1.17, {"enable 30", mainLoop("item4Ani")}}}},
+       {{0, {main("item3W"), sound(kDragged)}}, {1.17, {"enable 30", main.loop("item4Ani")}}}},
       {30,
        "grid/4",
        {{0, {main("item4W"), sound(kDragged)}},
         {1.17, {sound(kApply), main("kababCome")}},
-        {1.17, {"enable 31", mainLoop("item5Ani")}}}},
+        {1.17, {"enable 31", main.loop("item5Ani")}}}},
       {31,
        "grid/5",
-       {{0, {main("item5W"), sound(kDragged)}}, {1.17, {"enable 32", mainLoop("item6Ani")}}}},
+       {{0, {main("item5W"), sound(kDragged)}}, {1.17, {"enable 32", main.loop("item6Ani")}}}},
       {32,
        "grid/6",
-       {{0, {main("item6W"), sound(kDragged)}}, {1.33, {"enable 33", mainLoop("item7Ani")}}}},
+       {{0, {main("item6W"), sound(kDragged)}}, {1.33, {"enable 33", main.loop("item7Ani")}}}},
       {33,
        "grid/7",
-       {{0, {main("item7W"), sound(kDragged)}}, {1.17, {"enable 34", mainLoop("item8Ani")}}}},
+       {{0, {main("item7W"), sound(kDragged)}}, {1.17, {"enable 34", main.loop("item8Ani")}}}},
       {34,
        "grid/8",
        {{0, {main("item8W"), sound(kDragged)}},
         {1.17, {"celebrate", main("gridBack"), kPopClose}},
         {1, {main("saucePlateCome"), kPopOpen}},
         {1, {main("sauce1come"), kPopOpen}},
-        {1, {"enable 35", mainLoop("sauce1Ani")}}}},
+        {1, {"enable 35", main.loop("sauce1Ani")}}}},
       {35,
        "sauce1",
        {{0, {main("sauce1W"), sound(kKetchup)}},
         {2.33, {main("sauce2come"), kPopOpen}},
-        {1, {"enable 36", mainLoop("sauce2Ani")}}}},
+        {1, {"enable 36", main.loop("sauce2Ani")}}}},
       {36,
        "sauce2",
        {{0, {main("sauce2W"), sound(kKetchup)}},
         {2.33, {main("sauce3come"), kPopOpen}},
-        {1, {"enable 37", mainLoop("sauce3Ani")}}}},
+        {1, {"enable 37", main.loop("sauce3Ani")}}}},
   };
 }
 
@@ -210,7 +197,7 @@ const std::string kInterstitialRequest =
 
 const std::vector<Beat> kToppingsAfterLater = {
     {0, {"clip rateUs.csb ani2"}},
-    {0.5, {"visible rateUs false", "enable 26", mainLoop("item0Ani")}}};
+    {0.5, {"visible rateUs false", "enable 26", main.loop("item0Ani")}}};
 
 // Targets that must do nothing while a step is enabled: the shared targets under the other
 // steps' flags, a finished target, and the rating popup's buttons before it has come in.
@@ -263,7 +250,7 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                                      {0.5, sound("sounds/speaking/5.mp3")},
                                      {3, kPopClose},
                                      {3, main("startPopUpBack")},
-                                     {3.5, mainLoop("knife1Ani")}}),
+                                     {3.5, main.loop("knife1Ani")}}),
       "");
 
   // Autoplay is offered the popup's two answers, where they stand, and nothing else.
@@ -337,7 +324,7 @@ TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     p.play.tapAndExpect("rateUs/bg/rateUs",
                         {{0, {"visible rateUs false", "url " + store::appDetailsPage()}},
-                         {1, {"enable 26", mainLoop("item0Ani")}}});
+                         {1, {"enable 26", main.loop("item0Ani")}}});
     // Hidden where it stood: its buttons no longer answer.
     p.play.tapAndExpectNothing("rateUs/bg/rateUs");
     p.play.play(toppingsAndSauces().front());

@@ -8,32 +8,17 @@
 
 using dish_play::Beat;
 using dish_play::DishPlay;
+using namespace dish_play;
 using dish_play::Row;
 using testing_support::SimRun;
 
 namespace {
 
-std::string main(const std::string& clip) {
-  return "clip iceCream.csb " + clip;
-}
-std::string mainLoop(const std::string& clip) {
-  return main(clip) + " loop";
-}
+const dish_play::ClipLines main{"iceCream.csb"};
 std::string board(int k, const std::string& clip) {
   return "clip iceCreamCutting" + std::to_string(k) + ".csb " + clip;
 }
-std::string sound(const std::string& file) {
-  return "sound " + file;
-}
-std::string soundLoop(const std::string& file) {
-  return sound(file) + " loop";
-}
-const std::string kPopClose = "sound sounds/pop_up_close.mp3";
-const std::string kPopOpen = "sound sounds/pop_up_open.mp3";
-const std::string kStop = "stopSounds";
 const std::string kCutting = "sounds/cutting.mp3";
-const std::string kDecoSel = "sound sounds/decoSel/#.mp3";
-const std::string kDeco = "sound sounds/deco/#.mp3";
 
 // Step k + 4 cuts on board k, takes it away and brings in board k + 1.
 Row cut(int k) {
@@ -52,18 +37,18 @@ std::vector<Row> iceCreamTable() {
        "milkbtn",
        {{0, {main("milkW"), soundLoop("sounds/icecreamMaker/pouring.mp3")}},
         {2.5, {kPopClose}},
-        {0.5, {kStop, "enable 2", mainLoop("creamAni")}}}},
+        {0.5, {kStop, "enable 2", main.loop("creamAni")}}}},
       {2,
        "creambtn",
        {{0, {main("creamW"), sound("sounds/otherSounds/add_powder.mp3")}},
         {1.33, {kPopClose}},
-        {0.5, {"enable 3", mainLoop("eggAni")}}}},
+        {0.5, {"enable 3", main.loop("eggAni")}}}},
       {3,
        "egg",
        {{0, {main("eggW")}},
         {1, {sound("sounds/otherSounds/add_egg.mp3")}},
         {1, {main("mixerCome")}},
-        {1, {"enable 4", mainLoop("mixerAni")}}}},
+        {1, {"enable 4", main.loop("mixerAni")}}}},
       {4,
        "mixer",
        {{0, {main("mixerW"), soundLoop("sounds/otherSounds/stir.mp3")}},
@@ -79,29 +64,29 @@ std::vector<Row> iceCreamTable() {
        {{0, {board(5, "knifeW"), soundLoop(kCutting)}},
         {2, {kStop, main("cutting5Back"), kPopClose}},
         {1, {kPopOpen, main("blenderMachineCome")}},
-        {1, {"enable 10", mainLoop("bowlAni")}}}},
+        {1, {"enable 10", main.loop("bowlAni")}}}},
       {10,
        "wBowlBack",
        {{0, {main("bowlPouringW"), soundLoop("sounds/pastaMaker/pouring.mp3")}},
         {2, {kPopOpen}},
         {0.17, {kStop, main("fruitCome")}},
-        {1, {"enable 11", mainLoop("fruitAni")}}}},
+        {1, {"enable 11", main.loop("fruitAni")}}}},
       {11,
        "fruitPlate",
        {{0, {main("fruitW"), sound("sounds/pastaMaker/macarons_in_pot.mp3")}},
-        {2, {kPopClose, "enable 12", mainLoop("blenderWAni")}}}},
+        {2, {kPopClose, "enable 12", main.loop("blenderWAni")}}}},
       {12,
        "mixerMachineLower",
        {{0, {sound("sounds/pastaMaker/maker_blender_work.mp3"), main("blenderW")}},
         {1.5, {kPopClose}},
         {0.5, {kStop, "celebrate", main("iceCreamMachineCome")}},
-        {2, {"enable 13", mainLoop("mixtureInIceCreamMachineAni")}}}},
+        {2, {"enable 13", main.loop("mixtureInIceCreamMachineAni")}}}},
       {13,
        "rect",
        {{0, {main("mixtureInIceCreamMachineW"), sound("sounds/pastaMaker/oil.mp3")}},
         {1.5, {kPopOpen}},
         {0.5, {kStop, main("coneCome")}},
-        {2, {"enable 14", mainLoop("coneFullAni")}}}},
+        {2, {"enable 14", main.loop("coneFullAni")}}}},
       {14,
        "rect2",
        {{0, {main("coneFullW"), sound("sounds/pastaMaker/add_cheese.mp3")}},
@@ -158,7 +143,7 @@ TEST(IceCream, PlaysItsTableAndTheConeToTheLevelEnd) {
                                            {0.5, sound("sounds/speaking/4.mp3")},
                                            {3.7, kPopClose},
                                            {3.7, main("startPopUpBack")},
-                                           {4.2, mainLoop("milkAni")}}),
+                                           {4.2, main.loop("milkAni")}}),
             "");
   // The last step's sequence ends by opening the decoration, 3.33 s after its tap.
   ASSERT_TRUE(p.run.waitUntil([&] { return p.iceCream().decorating(); }, 2));
@@ -227,7 +212,7 @@ TEST(IceCream, CreamWaitsForTheMilkAndNextStopsTheMilkAtOnce) {
             "");
   for (const auto& line : lines) {
     EXPECT_NE(line.what, kPopClose);
-    EXPECT_NE(line.what, mainLoop("creamAni"));
+    EXPECT_NE(line.what, main.loop("creamAni"));
   }
 }
 

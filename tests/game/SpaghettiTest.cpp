@@ -10,26 +10,13 @@
 #include "engine/Engine.hpp"
 
 using dish_play::DishPlay;
+using namespace dish_play;
 using dish_play::Row;
 using testing_support::SimRun;
 
 namespace {
 
-std::string main(const std::string& clip) {
-  return "clip spaghetti.csb " + clip;
-}
-std::string mainLoop(const std::string& clip) {
-  return main(clip) + " loop";
-}
-std::string sound(const std::string& file) {
-  return "sound " + file;
-}
-std::string soundLoop(const std::string& file) {
-  return sound(file) + " loop";
-}
-const std::string kPopClose = "sound sounds/pop_up_close.mp3";
-const std::string kPopOpen = "sound sounds/pop_up_open.mp3";
-const std::string kStop = "stopSounds";
+const dish_play::ClipLines main{"spaghetti.csb"};
 const std::string kPick = "sounds/item-Pick.mp3";
 const std::string kSalt = "sounds/pastaMaker/salt.mp3";
 const std::string kInterstitialRequest =
@@ -43,51 +30,51 @@ std::vector<Row> spaghettiRows() {
         {2.5, {kStop, kPopClose}},
         {0.17, {kPopOpen, main("spaghettiPlateCome")}},
         {1, {kPopOpen, main("spaghettiMachineCome")}},
-        {1, {"enable 2", mainLoop("spaghettiMachineAni")}}}},
+        {1, {"enable 2", main.loop("spaghettiMachineAni")}}}},
       {2,
        "spaghettiMachine",
        {{0, {main("spaghettiMachineW"), soundLoop("sounds/otherSounds/cut.mp3")}},
         {2, {kStop}},
-        {0.17, {"enable 3", mainLoop("spaghettiInBowlAni")}}}},
+        {0.17, {"enable 3", main.loop("spaghettiInBowlAni")}}}},
       {3,
        "spaghettiPlate",
        {{0, {main("spaghettiInBowlW"), sound("sounds/pastaMaker/put_in_plate.mp3")}},
         {2, {kPopOpen, main("spoonCome")}},
-        {1, {"enable 4", mainLoop("spoonAni")}}}},
+        {1, {"enable 4", main.loop("spoonAni")}}}},
       {4,
        "spoon",
        {{0, {soundLoop("sounds/pastaMaker/spoon_enter.mp3"), main("spoonW")}},
         {4, {kStop, "celebrate", kPopOpen, main("itemsCome")}},
-        {1, {"enable 5", mainLoop("item0Ani")}}}},
+        {1, {"enable 5", main.loop("item0Ani")}}}},
       {5,
        "grid/0",
-       {{0, {sound(kPick), main("item0W")}}, {1.17, {"enable 6", mainLoop("item1Ani")}}}},
+       {{0, {sound(kPick), main("item0W")}}, {1.17, {"enable 6", main.loop("item1Ani")}}}},
       {6,
        "grid/1",
-       {{0, {sound(kPick), main("item1W")}}, {1.17, {"enable 7", mainLoop("item2Ani")}}}},
+       {{0, {sound(kPick), main("item1W")}}, {1.17, {"enable 7", main.loop("item2Ani")}}}},
       {7,
        "grid/2",
-       {{0, {sound(kPick), main("item2W")}}, {1.17, {"enable 8", mainLoop("item3Ani")}}}},
+       {{0, {sound(kPick), main("item2W")}}, {1.17, {"enable 8", main.loop("item3Ani")}}}},
       {8,
        "grid/3",
-       {{0, {sound(kPick), main("item3W")}}, {1.17, {"enable 9", mainLoop("item4Ani")}}}},
+       {{0, {sound(kPick), main("item3W")}}, {1.17, {"enable 9", main.loop("item4Ani")}}}},
       {9,
        "grid/4",
-       {{0, {sound(kPick), main("item4W")}}, {1.17, {"enable 10", mainLoop("item5Ani")}}}},
+       {{0, {sound(kPick), main("item4W")}}, {1.17, {"enable 10", main.loop("item5Ani")}}}},
       {10,
        "grid/5",
        {{0, {sound(kPick), main("item5W")}},
         {1.17, {kPopClose, main("gridBack"), "celebrate"}},
-        {1, {"enable 11", mainLoop("saltAni")}}}},
+        {1, {"enable 11", main.loop("saltAni")}}}},
       {11,
        "salt",
        {{0, {main("saltW"), soundLoop(kSalt)}},
-        {3.67, {kStop, "celebrate", kPopClose, "enable 12", mainLoop("blackPepperAni")}}}},
+        {3.67, {kStop, "celebrate", kPopClose, "enable 12", main.loop("blackPepperAni")}}}},
       {12,
        "blackPepper",
        {{0, {main("blackPepperW"), soundLoop(kSalt)}},
         {4.5, {kStop, kPopOpen, "celebrate", main("ketchapCome")}},
-        {1, {"enable 13", mainLoop("ketchapAni")}}}},
+        {1, {"enable 13", main.loop("ketchapAni")}}}},
       {13,
        "ketchapBottle",
        {{0, {main("ketchapW"), soundLoop("sounds/pastaMaker/add_sauce.mp3")}},
@@ -143,7 +130,7 @@ TEST(Spaghetti, PlaysItsTableWithTheBannerOnToTheGameEnd) {
                                            {3, main("startPopUpBack")},
                                            {3.5, kPopOpen},
                                            {3.5, main("waterBottleCome")},
-                                           {4.5, mainLoop("waterBottleAni")}}),
+                                           {4.5, main.loop("waterBottleAni")}}),
             "");
   EXPECT_NEAR(run.now(), testing_support::frameAtOrAfter(ready + 4.5), 1e-6);
 
