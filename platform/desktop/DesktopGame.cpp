@@ -8,6 +8,7 @@
 #include "app/PanfableApp.hpp"
 #include "engine/MixerAudio.hpp"
 #include "platform/desktop/UserFolders.hpp"
+#include "platform/sim/Autoplay.hpp"
 
 namespace desktop {
 
@@ -81,6 +82,8 @@ void DesktopGame::handleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
+    // While the game plays itself, the window only watches.
+    if (options_.autoplay) continue;
     if (event.type == SDL_WINDOWEVENT) {
       // Minimising is the desktop's way of sending the app to the background.
       const bool minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
@@ -116,8 +119,12 @@ bool DesktopGame::step() {
   return !session_->ended();
 }
 
-int DesktopGame::run() {
+int DesktopGame::run(std::ostream& err) {
   paced_ = true;
+  if (options_.autoplay) {
+    const int status = sim::Autoplay(*session_, err).run();
+    return status != 0 ? status : exitStatus();
+  }
   while (step()) {
   }
   return exitStatus();

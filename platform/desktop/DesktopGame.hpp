@@ -34,8 +34,9 @@ class DesktopGame {
   // answers and the drawing. False once the window is closed, the game has ended or the time
   // to quit has come.
   bool step();
-  // Plays in real time until step() would say to stop; the process's exit status.
-  int run();
+  // Plays in real time, by hand or by itself with --autoplay (which reports on `err`), until
+  // step() would say to stop; the process's exit status.
+  int run(std::ostream& err);
   // The game's own status when it ended the process, else 0.
   int exitStatus() const;
 

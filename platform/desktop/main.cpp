@@ -18,14 +18,10 @@ int main(int argc, char** argv) {
     std::cout << desktop::usage();
     return 0;
   }
-  if (options->autoplay) {
-    std::cerr << "panfable: --autoplay is not available in this build\n";
-    return 2;
-  }
   auto game = desktop::DesktopGame::start(*options, std::cout, error);
   if (!game) {
     std::cerr << "panfable: " << error << '\n';
     return 1;
   }
-  return game->run();
+  return game->run(std::cerr);
 }

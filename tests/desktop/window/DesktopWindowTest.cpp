@@ -40,14 +40,18 @@ bool allBlack(SDL_Surface* surface) {
 
 constexpr Pixel kStripColour{242, 196, 64};
 
+// Photos the game takes stay in the test's folder, never in the user's pictures.
+void keepPhotosIn(const std::filesystem::path& folder) {
+  ::setenv("XDG_PICTURES_DIR", (folder / "Pictures").c_str(), 1);
+}
+
 struct WindowTest : ::testing::Test {
   std::filesystem::path folder = testing_support::makeTempFolder();
   std::ostringstream lines;
   std::unique_ptr<DesktopGame> game;
 
   void SetUp() override {
-    // Photos stay in the test's folder, never in the user's pictures.
-    ::setenv("XDG_PICTURES_DIR", (folder / "Pictures").c_str(), 1);
+    keepPhotosIn(folder);
     desktop::DesktopOptions options;
     options.writable = folder / "writable";
     std::string error;
@@ -132,11 +136,35 @@ TEST_F(WindowTest, TheMouseIsMappedThroughAResizedWindow) {
   EXPECT_EQ(game->window().toFrame(1920, 0), (engine::Vec2{960, 0}));
 }
 
-TEST(DesktopProgram, PlaysForAFewSecondsAndQuitsWithStatusZero) {
+TEST(DesktopAutoplay, PlaysItselfInRealTimeOntoTheMainMenuUnderTheBanner) {
   const std::filesystem::path folder = testing_support::makeTempFolder();
+  keepPhotosIn(folder);
+  desktop::DesktopOptions options;
+  options.writable = folder / "writable";
+  options.autoplay = true;
+  options.quitAfter = 5;  // the main menu is up at 4.4 s
+  std::ostringstream lines, report;
+  std::string error;
+  auto game = DesktopGame::start(options, lines, error);
+  ASSERT_TRUE(game) << error;
+  EXPECT_EQ(game->run(report), 0);
+  EXPECT_NEAR(game->engine().stage().now(), 5, 1e-9);
+  auto surface = game->window().readFrame();
+  ASSERT_TRUE(surface);
+  EXPECT_FALSE(allBlack(surface.get()));
+  EXPECT_EQ(pixelAt(surface.get(), 20, 2), kStripColour);
+  EXPECT_NE(lines.str().find("host: banner shown\n"), std::string::npos) << lines.str();
+  EXPECT_NE(report.str().find("autoplay: 0 dishes finished"), std::string::npos) << report.str();
+  game.reset();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(DesktopProgram, PlaysItselfForAFewSecondsAndQuitsWithStatusZero) {
+  const std::filesystem::path folder = testing_support::makeTempFolder();
+  keepPhotosIn(folder);
   std::string program = PANFABLE_DESKTOP_PROGRAM;
-  std::vector<std::string> args = {program, "--quit-after", "3", "--writable",
-                                   (folder / "writable").string()};
+  std::vector<std::string> args = {program, "--autoplay", "--quit-after",
+                                   "3",     "--writable", (folder / "writable").string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
