@@ -54,8 +54,8 @@ void Stage::runFirst(Ref<Scene> scene) {
   running_ = scene;
   announce("scene", *scene);
   scene->enterStage();
-  scene->finishTransition();
   announce("ready", *scene);
+  scene->finishTransition();
 }
 
 void Stage::replace(Ref<Scene> scene) {
@@ -91,8 +91,8 @@ void Stage::finishTransition() {
   old = nullptr;  // the old scene is released here, with all it holds
   if (input_) input_->setEnabled(true);
   Ref<Scene> scene = running_;
-  scene->finishTransition();
   announce("ready", *scene);
+  scene->finishTransition();
 }
 
 void Stage::stepTree(Node* root) {

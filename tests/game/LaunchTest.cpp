@@ -40,8 +40,8 @@ TEST(Launch, WritesLogsAndAsksForTheBannerInOrderBeforeTheFirstScene) {
                 R"(bridge {"calling_method_name":"loadAdMobBanner"})",
                 "log appl delegate 2",
                 "scene Policy",
-                "log policy 1",
                 "ready Policy",
+                "log policy 1",
             }));
   for (const auto& event : engine.events()) EXPECT_EQ(event.t, 0) << event.kind;
   EXPECT_EQ(engine->files().searchFolders(),
