@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/SettingsKeys.hpp"
+#include "core/Offer.hpp"
 #include "engine/Settings.hpp"
+#include "menus/MainMenu.hpp"
 #include "platform/desktop/DesktopGame.hpp"
 #include "support/TestEngine.hpp"
 
@@ -39,6 +42,10 @@ bool allBlack(SDL_Surface* surface) {
 }
 
 constexpr Pixel kStripColour{242, 196, 64};
+
+engine::Node* layerOf(engine::Scene* scene) {
+  return scene && !scene->children().empty() ? scene->children().front().get() : nullptr;
+}
 
 // Photos the game takes stay in the test's folder, never in the user's pictures.
 void keepPhotosIn(const std::filesystem::path& folder) {
@@ -70,6 +77,22 @@ struct WindowTest : ::testing::Test {
     auto surface = game->window().readFrame();
     EXPECT_TRUE(surface);
     return surface;
+  }
+  std::string sceneNow() {
+    const engine::Scene* scene = game->engine().stage().runningScene();
+    return scene ? engine::sceneName(*scene) : "";
+  }
+  void click(int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.windowID = game->window().id();
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = x;
+      event.button.y = y;
+      SDL_PushEvent(&event);
+    }
   }
   void send(const std::string& method) {
     game->engine().host().send("{\"calling_method_name\":\"" + method + "\"}");
@@ -122,18 +145,35 @@ TEST_F(WindowTest, TheBannerStripFillsTheTopTenthWhileShown) {
   EXPECT_NE(pixelAt(surface.get(), 20, 2), kStripColour);
 }
 
-TEST_F(WindowTest, TheMouseIsMappedThroughAResizedWindow) {
+// A player's click in a window twice the game's size, on the main menu's play button.
+TEST_F(WindowTest, AClickThroughAResizedWindowPlaysOnIntoTheSelectionUnderTheBanner) {
   SDL_Window* window = SDL_GetWindowFromID(game->window().id());
   ASSERT_NE(window, nullptr);
   SDL_SetWindowSize(window, 1920, 1280);
-  for (int i = 0; i < 30; ++i) {
+  engine::Stage& stage = game->engine().stage();
+  std::optional<engine::Vec2> play;
+  for (int frame = 0; frame < 300 && !play; ++frame) {
     steps(1);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w == 1920) break;
+    auto* menu = dynamic_cast<MainMenu*>(layerOf(stage.runningScene()));
+    if (menu == nullptr || stage.inTransition()) continue;
+    for (const Offer& offer : menu->offers())
+      if (offer.label == "play") play = offer.at;
   }
-  EXPECT_EQ(game->window().toFrame(960, 640), (engine::Vec2{480, 320}));
-  EXPECT_EQ(game->window().toFrame(1920, 0), (engine::Vec2{960, 0}));
+  ASSERT_TRUE(play) << "no play button by " << stage.now() << " s";
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  ASSERT_EQ(width, 1920);
+  const engine::Vec2 view = game->engine().screen().glToView(*play);
+  click(static_cast<int>(view.x * 2), static_cast<int>(view.y * 2));
+
+  for (int frame = 0; frame < 120 && sceneNow() != "GamePlaySceneSelection"; ++frame) steps(1);
+  ASSERT_EQ(sceneNow(), "GamePlaySceneSelection") << "at " << stage.now() << " s";
+  EXPECT_NEAR(layerOf(stage.runningScene())->scaleY(), 0.9, 1e-9);
+  steps(20);  // through the fade
+  auto surface = frame();
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(pixelAt(surface.get(), 20, 2), kStripColour);
+  EXPECT_NE(pixelAt(surface.get(), 20, 70), kStripColour);
 }
 
 TEST(DesktopAutoplay, PlaysItselfInRealTimeOntoTheMainMenuUnderTheBanner) {
