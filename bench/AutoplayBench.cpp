@@ -1,16 +1,29 @@
-// The whole autoplay, headless, as `panfable-sim --autoplay` runs it: how many times faster than
-// real time it plays, and the memory the process peaks at.
+// The whole autoplay, headless, from launch to the game-end popup and back to the selection:
+// how many times faster than real time it plays, and the memory the runner peaks at.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/PanfableApp.hpp"
 #include "platform/sim/Autoplay.hpp"
 #include "platform/sim/Session.hpp"
 
+extern char** environ;
+
 namespace {
 
+// In this process, as the tests run it: the runner's session with its trace kept in memory.
 void BM_Autoplay(benchmark::State& state) {
   double simulated = 0;
   for (auto _ : state) {
@@ -29,11 +42,55 @@ void BM_Autoplay(benchmark::State& state) {
     simulated += session.engine().stage().now();
   }
   state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_Autoplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The simulated seconds from the summary line the runner ends with; 0 when it is missing.
+double simulatedSeconds(const std::string& text) {
+  const std::size_t at = text.find(" dishes finished, ");
+  double seconds = 0;
+  if (at != std::string::npos) std::sscanf(text.c_str() + at, " dishes finished, %lf", &seconds);
+  return seconds;
 }
 
-BENCHMARK(BM_Autoplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+// `panfable-sim --autoplay` as a user runs it, start-up included, its trace going nowhere; the
+// peak resident memory is that process's own.
+void BM_AutoplayProcess(benchmark::State& state) {
+  std::string report =
+      (std::filesystem::temp_directory_path() / "panfable-bench-autoplay-XXXXXX").string();
+  const int reportFile = ::mkstemp(report.data());
+  if (reportFile < 0) {
+    state.SkipWithError("cannot make a file for the runner's report");
+    return;
+  }
+  ::close(reportFile);
+  double simulated = 0, peakMB = 0;
+  for (auto _ : state) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, report.c_str(), O_WRONLY | O_TRUNC, 0);
+    char program[] = PANFABLE_SIM_PROGRAM;
+    char option[] = "--autoplay";
+    char* argv[] = {program, option, nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &files, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      state.SkipWithError("panfable-sim --autoplay did not finish");
+      break;
+    }
+    peakMB = std::max(peakMB, static_cast<double>(usage.ru_maxrss) / 1024);
+    std::ifstream in(report);
+    simulated += simulatedSeconds(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  ::unlink(report.c_str());
+  state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  state.counters["peak_MB"] = peakMB;
+}
+BENCHMARK(BM_AutoplayProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
