@@ -269,15 +269,12 @@ void DishScene::onScreenShot2(bool succeeded, const std::string& path) {
   fourth_->setVisible(true);
   showSoundBtn();
   setSceneScale(this);
-  if (!succeeded) return;
-  (void)path;
-  showThumbnail();
+  if (succeeded) showThumbnail(path);
 }
 
-void DishScene::showThumbnail() {
+void DishScene::showThumbnail(const std::string& photoFile) {
   engine::Engine& engine = engine::Engine::current();
-  const std::string file = engine.files().writablePath(kPhotoFile).string();
-  engine::Ref<engine::Sprite> photo = engine::Sprite::create(file);
+  engine::Ref<engine::Sprite> photo = engine::Sprite::create(photoFile);
   photo->setPosition(kDesignCentre);
   addChild(photo, 5);
   // Half the design area, whatever the screen's pixel size: the picture is as large as the

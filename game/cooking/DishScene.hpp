@@ -88,7 +88,7 @@ class DishScene : public loadAd, public cooking::StepStage {
   void showStartPopup();
   void leaveFor(const std::string& sceneClass);
   void takePhoto();
-  void showThumbnail();
+  void showThumbnail(const std::string& photoFile);
 
   cooking::DishSetup setup_;
   std::optional<cooking::StepRunner> runner_;
