@@ -15,11 +15,12 @@ build: deps
 test: build
 	@cd build && ctest --output-on-failure -j $(JOBS)
 
+# The soak test plays fewer rounds here: each takes about ten times as long.
 test-sanitize: deps
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANFABLE_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS) -LE no-sanitize
+		PANFABLE_SOAK_ROUNDS=5 ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
 # The tests that use threads, under ThreadSanitizer.
 test-tsan: deps

@@ -1,0 +1,61 @@
+// Soak: the whole autoplay played again and again in one session. Each play-through ends at the
+// dish selection; from the first on, the same nodes are alive there and the process holds no
+// more memory than after the second (the first warms the allocator up).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PanfableApp.hpp"
+#include "platform/sim/Autoplay.hpp"
+#include "platform/sim/Session.hpp"
+
+namespace {
+
+// Allocator slack: a dish scene left behind each round would add well over this in a few.
+constexpr long kSlackKilobytes = 256;
+
+// PANFABLE_SOAK_ROUNDS when it is at least 3, the fewest that show a trend (the sanitizer run
+// plays fewer, each ten times slower); 20 otherwise.
+int soakRounds() {
+  const char* text = std::getenv("PANFABLE_SOAK_ROUNDS");
+  const int rounds = text != nullptr ? std::atoi(text) : 0;
+  return rounds >= 3 ? rounds : 20;
+}
+
+long residentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(AutoplaySoak, PlayThroughsInOneSessionKeepTheLiveNodesAndTheResidentMemoryFlat) {
+  std::ostream nowhere(nullptr);  // the trace is made and dropped, so that nothing piles up
+  sim::Session session(sim::SimOptions{}, makePanfableApp, nowhere);
+  std::string error;
+  ASSERT_TRUE(session.prepare(error)) << error;
+  session.launch();
+  std::vector<std::int64_t> nodes;
+  std::vector<long> resident;
+  for (int round = 1; round <= soakRounds(); ++round) {
+    std::ostringstream report;
+    ASSERT_EQ(sim::Autoplay(session, report).run(), 0) << "round " << round << ":\n"
+                                                       << report.str();
+    nodes.push_back(session.engine().stats().liveNodes());
+    resident.push_back(residentKilobytes());
+  }
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    EXPECT_EQ(nodes[i], nodes[0]) << "live nodes after round " << i + 1;
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer holds freed memory back; it finds leaks
+    EXPECT_LE(resident[i], resident[1] + kSlackKilobytes) << "resident kB after round " << i + 1;
+#endif
+  }
+}
+
+}  // namespace
