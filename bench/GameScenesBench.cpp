@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "app/PanfableApp.hpp"
 #include "app/SceneCatalog.hpp"
-#include "bench/BenchEngine.hpp"
+#include "bench/LaunchedGame.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "platform/sim/Script.hpp"
 
@@ -17,20 +16,6 @@ namespace {
 constexpr engine::Seconds kAllLoopsRunning = 10;
 constexpr const char* kHub = "GamePlaySceneSelection";
 
-// The game launched at the named scene, as the runner's --start does it.
-struct LaunchedGame {
-  bench::BenchEngine engine;
-  PanfableApp app;
-  explicit LaunchedGame(const std::string& sceneClass) {
-    engine->stage().setFirstSceneOverride([sceneClass] { return makeScene(sceneClass); });
-    app.launch();
-  }
-  engine::Stage& stage() { return engine->stage(); }
-  void runFor(engine::Seconds seconds) {
-    for (long i = 0; i < sim::framesForWait(seconds); ++i) stage().advanceFrame();
-  }
-};
-
 int movingNodes(const engine::Node& node) {
   int moving = node.actionCount() > 0 ? 1 : 0;
   for (const engine::Ref<engine::Node>& child : node.children()) moving += movingNodes(*child);
@@ -40,7 +25,7 @@ int movingNodes(const engine::Node& node) {
 // Layouts loaded, the scene initialised, then run on the stage: it enters and is ready. The
 // scene before it is taken down outside the timing.
 void BM_BuildScene(benchmark::State& state, const std::string& sceneClass) {
-  LaunchedGame game(sceneClass);
+  bench::LaunchedGame game(sceneClass);
   for (auto _ : state) {
     state.PauseTiming();
     game.stage().shutDown();
@@ -53,7 +38,7 @@ void BM_BuildScene(benchmark::State& state, const std::string& sceneClass) {
 // Frames with every loop of the scene running; `moving` counts the nodes that run actions or
 // timelines. A scene that moves on by itself is measured in the scene it moved to.
 void BM_FrameOfScene(benchmark::State& state, const std::string& sceneClass) {
-  LaunchedGame game(sceneClass);
+  bench::LaunchedGame game(sceneClass);
   game.runFor(kAllLoopsRunning);
   const engine::Scene* scene = game.stage().runningScene();
   if (scene == nullptr) {
@@ -69,7 +54,7 @@ void BM_FrameOfScene(benchmark::State& state, const std::string& sceneClass) {
 // The change from the dish selection, its loops running, into the scene: building it, handing
 // it to the stage and the fade's frames, both scenes moving, until the new one is ready.
 void BM_SceneChange(benchmark::State& state, const std::string& sceneClass) {
-  LaunchedGame game(kHub);
+  bench::LaunchedGame game(kHub);
   const long fadeFrames = sim::framesForWait(engine::Stage::kFadeSeconds);
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,7 +1,8 @@
-// Loading a layout with its timeline, and drawing a scene of placeholders off-screen.
+// Loading a layout with its timeline, drawing a scene of placeholders off-screen, and a photo.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchEngine.hpp"
+#include "bench/LaunchedGame.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/Layout.hpp"
@@ -49,5 +50,20 @@ void BM_DrawPlaceholders(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawPlaceholders)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the cake's photo is taken: the stage drawn off-screen from a fresh canvas,
+// its placeholders made anew, and written as a PNG file.
+void BM_PhotoFrame(benchmark::State& state) {
+  bench::LaunchedGame game("GamePlaySceneCake");
+  game.runFor(10);
+  bool written = true;
+  for (auto _ : state) {
+    game.engine().capture().request(
+        "photo.png", [&written](bool ok, const std::string&) { written = written && ok; });
+    game.stage().advanceFrame();
+  }
+  if (!written) state.SkipWithError("the photo was not written");
+}
+BENCHMARK(BM_PhotoFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
