@@ -26,13 +26,20 @@ SDL_Surface* roundedRectangle(int width, int height, double radius, Colour colou
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return nullptr;
+  const auto shade = [&](double c) {
+    return SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b,
+                       static_cast<Uint8>(std::lround(colour.a * c)));
+  };
   for (int y = 0; y < height; ++y) {
     auto* row =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    const double cy = y + 0.5;
+    // Between the corners a row has one coverage, that of its middle; only the corners vary.
+    const Uint32 middle = shade(coverage(width / 2.0, cy, width, height, radius));
     for (int x = 0; x < width; ++x) {
-      const double c = coverage(x + 0.5, y + 0.5, width, height, radius);
-      row[x] = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b,
-                           static_cast<Uint8>(std::lround(colour.a * c)));
+      const double cx = x + 0.5;
+      const bool corner = cx < radius || cx > width - radius;
+      row[x] = corner ? shade(coverage(cx, cy, width, height, radius)) : middle;
     }
   }
   return surface;
