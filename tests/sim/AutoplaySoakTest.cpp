@@ -1,7 +1,8 @@
 // Soak: the whole autoplay played again and again in one session. Each play-through ends at the
-// dish selection; from the first on, the same nodes are alive there and the process holds no
-// more memory than after the second (the first warms the allocator up).
+// dish selection, where the same nodes are alive every time and the process holds about the
+// memory it held after the first.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,8 +18,9 @@
 
 namespace {
 
-// Allocator slack: a dish scene left behind each round would add well over this in a few.
-constexpr long kSlackKilobytes = 256;
+// The allocator's caches fill up over the first thirty rounds or so, by about 0.4 MB in all; a
+// leak of some 50 kB a round, a few layout trees, goes over this within twenty.
+constexpr long kSlackKilobytes = 1024;
 
 // PANFABLE_SOAK_ROUNDS when it is at least 3, the fewest that show a trend (the sanitizer run
 // plays fewer, each ten times slower); 20 otherwise.
@@ -28,7 +30,9 @@ int soakRounds() {
   return rounds >= 3 ? rounds : 20;
 }
 
+// What the process holds once the allocator has given back the pages it keeps free.
 long residentKilobytes() {
+  ::malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long size = 0, resident = 0;
   statm >> size >> resident;
@@ -53,7 +57,7 @@ TEST(AutoplaySoak, PlayThroughsInOneSessionKeepTheLiveNodesAndTheResidentMemoryF
   for (std::size_t i = 1; i < nodes.size(); ++i) {
     EXPECT_EQ(nodes[i], nodes[0]) << "live nodes after round " << i + 1;
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer holds freed memory back; it finds leaks
-    EXPECT_LE(resident[i], resident[1] + kSlackKilobytes) << "resident kB after round " << i + 1;
+    EXPECT_LE(resident[i], resident[0] + kSlackKilobytes) << "resident kB after round " << i + 1;
 #endif
   }
 }
