@@ -34,6 +34,9 @@ class Action : public RefCounted {
   // An action started during a frame (or between frames) first steps in the next frame.
   std::int64_t firstFrame() const { return firstFrame_; }
   void setFirstFrame(std::int64_t frame) { firstFrame_ = frame; }
+  // The frame in which its node last stepped it: a node steps each action once a frame.
+  std::int64_t steppedFrame() const { return steppedFrame_; }
+  void setSteppedFrame(std::int64_t frame) { steppedFrame_ = frame; }
 
  protected:
   void adopt(Action& part) { part.owner_ = this; }
@@ -42,6 +45,7 @@ class Action : public RefCounted {
   const Action* owner_ = nullptr;
   bool cancelled_ = false;
   std::int64_t firstFrame_ = 0;
+  std::int64_t steppedFrame_ = -1;
 };
 
 // An action that changes its target gradually over a fixed time.

@@ -160,13 +160,17 @@ void Node::stopAllActionsInTree() {
 }
 
 void Node::stepActions(Seconds dt, std::int64_t frame) {
-  // A callback may stop, replace or add actions, or tear the node down: step a snapshot
-  // and skip what has been stopped meanwhile.
+  // A callback may stop, replace or add actions, or tear the node down: after each step the
+  // list is searched again for the first action due that has not stepped in this frame. Those
+  // started meanwhile are due from the next frame on.
   Ref<Node> keepAlive(this);
-  const std::vector<Ref<Action>> running = actions_;
-  for (const Ref<Action>& action : running) {
-    if (action->firstFrame() > frame) continue;
-    if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) continue;
+  while (true) {
+    const auto due = std::find_if(actions_.begin(), actions_.end(), [frame](const Ref<Action>& a) {
+      return a->firstFrame() <= frame && a->steppedFrame() != frame;
+    });
+    if (due == actions_.end()) return;
+    const Ref<Action> action = *due;
+    action->setSteppedFrame(frame);
     Seconds budget = dt;
     if (action->step(*this, budget) && !action->cancelled()) stopAction(action.get());
   }

@@ -97,17 +97,18 @@ void Stage::finishTransition() {
 
 void Stage::stepTree(Node* root) {
   if (root == nullptr) return;
-  std::vector<Ref<Node>> busy;
-  std::vector<Node*> pending{root};
-  while (!pending.empty()) {
-    Node* node = pending.back();
-    pending.pop_back();
-    if (node->actionCount() > 0) busy.emplace_back(node);
+  // The busy nodes are held until all have stepped: a callback may take others off the tree.
+  pending_.assign(1, root);
+  while (!pending_.empty()) {
+    Node* node = pending_.back();
+    pending_.pop_back();
+    if (node->actionCount() > 0) busy_.emplace_back(node);
     const auto& children = node->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending_.push_back(it->get());
   }
-  for (const Ref<Node>& node : busy)
+  for (const Ref<Node>& node : busy_)
     if (node->onStage()) node->stepActions(kFrameSeconds, frame_);
+  busy_.clear();
 }
 
 void Stage::advanceFrame() {

@@ -73,6 +73,9 @@ class Stage {
   bool ended_ = false;
   std::function<Ref<Scene>()> firstOverride_;
   std::vector<std::function<void()>> frameEnd_;
+  // stepTree's lists, kept so that every frame reuses their storage.
+  std::vector<Node*> pending_;
+  std::vector<Ref<Node>> busy_;
 };
 
 // The class name of the layer a scene holds, as the trace reports it.
