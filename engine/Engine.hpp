@@ -33,6 +33,8 @@ struct EngineConfig {
   std::unique_ptr<HostChannel> host;        // no host when not given
   std::unique_ptr<PlatformCalls> platform;  // recorded only when not given
   std::string settingsFile = "settings.json";
+  // Unsynced for a writable folder that goes when the process ends.
+  Settings::Durability settingsDurability = Settings::Durability::Synced;
   std::vector<Trace::Sink> traceSinks;  // attached before anything can be reported
 };
 

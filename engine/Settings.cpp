@@ -29,15 +29,15 @@ TraceValue toTrace(const Settings::Value& value) {
   return std::visit([](const auto& v) -> TraceValue { return v; }, value);
 }
 
-bool syncAndClose(int fd) {
-  const bool synced = ::fsync(fd) == 0;
+bool closeFile(int fd, bool sync) {
+  const bool synced = !sync || ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced;
 }
 
 }  // namespace
 
-Settings::Settings(std::filesystem::path file, Trace& trace)
-    : file_(std::move(file)), trace_(trace) {
+Settings::Settings(std::filesystem::path file, Trace& trace, Durability durability)
+    : file_(std::move(file)), trace_(trace), durability_(durability) {
   load();
 }
 
@@ -170,8 +170,9 @@ void Settings::flush() {
 }
 
 bool Settings::writeFile(const std::string& text) const {
-  // Write a sibling, make it durable, then rename it over the store: a crash leaves the old
-  // file or the new one, never a torn one.
+  // Write a sibling, make it durable (when synced), then rename it over the store: a crash
+  // leaves the old file or the new one, never a torn one.
+  const bool sync = durability_ == Durability::Synced;
   std::filesystem::path temp = file_;
   temp += ".writing";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -186,13 +187,14 @@ bool Settings::writeFile(const std::string& text) const {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (!syncAndClose(fd) || std::rename(temp.c_str(), file_.c_str()) != 0) {
+  if (!closeFile(fd, sync) || std::rename(temp.c_str(), file_.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
+  if (!sync) return true;
   const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(),
                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) syncAndClose(dir);
+  if (dir >= 0) closeFile(dir, true);
   return true;
 }
 

@@ -16,9 +16,14 @@ class Settings {
  public:
   using Value = std::variant<bool, std::int64_t, double, std::string>;
 
+  // Synced: a write is on the disk before flush() returns, so that it outlasts a power cut.
+  // Unsynced: the file is still replaced whole, without the wait; for a folder that goes when
+  // the process ends.
+  enum class Durability { Synced, Unsynced };
+
   // Opens the store kept in `file`. A file that cannot be read is set aside under a new
   // name and the store starts empty.
-  Settings(std::filesystem::path file, Trace& trace);
+  Settings(std::filesystem::path file, Trace& trace, Durability durability = Durability::Synced);
   ~Settings();  // writes what is pending
 
   bool getBool(const std::string& key, bool fallback) const;
@@ -47,6 +52,7 @@ class Settings {
 
   std::filesystem::path file_;
   Trace& trace_;
+  Durability durability_;
   mutable std::mutex mutex_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;

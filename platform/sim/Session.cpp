@@ -29,6 +29,8 @@ Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostr
   std::filesystem::path writable = options.writable;
   if (writable.empty()) writable = temporary_ = makeTemporaryFolder();
   engine::EngineConfig config;
+  // The folder made for this run goes with it: nothing there needs to outlast a power cut.
+  if (!temporary_.empty()) config.settingsDurability = engine::Settings::Durability::Unsynced;
   config.assets = options.assets.empty() ? std::filesystem::path(PANFABLE_ASSETS_DIR)
                                          : std::filesystem::path(options.assets);
   config.writable = writable;

@@ -1,5 +1,7 @@
 // The settings store against a process killed mid-write: a writer child streams writes and
-// frame-end flushes, reports each finished flush through a pipe and is killed at random.
+// frame-end flushes, reports each finished flush through a pipe and is killed at random. A
+// store that does not wait for the disk must hold up just as well: a killed process's writes
+// are already in the system's hands.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,8 +33,10 @@ std::string slotValue(std::int64_t n) {
 
 // Carries on from the count in the store: each write sets the count and one slot, the frame
 // end flushes them, and the write's number goes down the pipe once the flush is done.
-[[noreturn]] void writeUntilKilled(const std::filesystem::path& folder, int report) {
-  testing_support::TestEngine engine(testing_support::TestEngine::Options{.writable = folder});
+[[noreturn]] void writeUntilKilled(const std::filesystem::path& folder,
+                                   engine::Settings::Durability durability, int report) {
+  testing_support::TestEngine engine(
+      testing_support::TestEngine::Options{.writable = folder, .settingsDurability = durability});
   engine::Settings& settings = engine->settings();
   for (std::int64_t n = settings.getInt("count", 0) + 1;; ++n) {
     settings.setInt("count", n);
@@ -47,7 +51,9 @@ bool readReport(int fd, std::int64_t& n) {
   return ::read(fd, &n, sizeof n) == sizeof n;  // pipe writes this small are never split
 }
 
-TEST(SettingsCrash, KilledWriterAlwaysLeavesAWholeStoreHoldingEveryFlushedWrite) {
+class SettingsCrash : public ::testing::TestWithParam<engine::Settings::Durability> {};
+
+TEST_P(SettingsCrash, KilledWriterAlwaysLeavesAWholeStoreHoldingEveryFlushedWrite) {
   const std::filesystem::path folder = testing_support::makeTempFolder();
   std::mt19937 random(11);
   std::uniform_int_distribution<int> flushesToWaitFor(0, 6);
@@ -61,7 +67,7 @@ TEST(SettingsCrash, KilledWriterAlwaysLeavesAWholeStoreHoldingEveryFlushedWrite)
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeEnds[0]);
-      writeUntilKilled(folder, pipeEnds[1]);
+      writeUntilKilled(folder, GetParam(), pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
     std::int64_t flushed = durable;
@@ -92,5 +98,13 @@ TEST(SettingsCrash, KilledWriterAlwaysLeavesAWholeStoreHoldingEveryFlushedWrite)
   }
   std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Durability, SettingsCrash,
+                         ::testing::Values(engine::Settings::Durability::Synced,
+                                           engine::Settings::Durability::Unsynced),
+                         [](const auto& info) {
+                           return info.param == engine::Settings::Durability::Synced ? "Synced"
+                                                                                     : "Unsynced";
+                         });
 
 }  // namespace

@@ -23,6 +23,7 @@ TestEngine::TestEngine(Options options) {
   config.writable = writable_;
   config.frame = options.frame;
   config.seed = options.seed;
+  config.settingsDurability = options.settingsDurability;
   auto platform = std::make_unique<engine::RecordingPlatform>();
   platform_ = platform.get();
   config.platform = std::move(platform);

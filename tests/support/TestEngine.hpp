@@ -18,6 +18,7 @@ class TestEngine {
     std::filesystem::path assets = PANFABLE_ASSETS_DIR;
     std::filesystem::path writable;  // empty: a new temporary folder
     std::uint32_t seed = 1;
+    engine::Settings::Durability settingsDurability = engine::Settings::Durability::Synced;
   };
 
   TestEngine() : TestEngine(Options{}) {}
