@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/PanfableApp.hpp"
 #include "platform/sim/Autoplay.hpp"
@@ -53,28 +54,31 @@ double simulatedSeconds(const std::string& text) {
   return seconds;
 }
 
-// `panfable-sim --autoplay` as a user runs it, start-up included, its trace going nowhere; the
-// peak resident memory is that process's own.
+// `panfable-sim --autoplay` as a user runs it, start-up included, its trace going nowhere, and
+// with screenshots:1 a screenshot after every tap as `make run` takes them; the peak resident
+// memory is that process's own.
 void BM_AutoplayProcess(benchmark::State& state) {
-  std::string report =
+  std::string folder =
       (std::filesystem::temp_directory_path() / "panfable-bench-autoplay-XXXXXX").string();
-  const int reportFile = ::mkstemp(report.data());
-  if (reportFile < 0) {
-    state.SkipWithError("cannot make a file for the runner's report");
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("cannot make a folder for the runner's report");
     return;
   }
-  ::close(reportFile);
+  const std::string report = folder + "/report.txt";
+  std::string program = PANFABLE_SIM_PROGRAM, autoplay = "--autoplay",
+              screenshots = "--screenshot-dir", shots = folder + "/shots";
+  std::vector<char*> argv = {program.data(), autoplay.data()};
+  if (state.range(0) != 0) argv.insert(argv.end(), {screenshots.data(), shots.data()});
+  argv.push_back(nullptr);
   double simulated = 0, peakMB = 0;
   for (auto _ : state) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, report.c_str(), O_WRONLY | O_TRUNC, 0);
-    char program[] = PANFABLE_SIM_PROGRAM;
-    char option[] = "--autoplay";
-    char* argv[] = {program, option, nullptr};
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, report.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &files, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     int status = 0;
     rusage usage{};
@@ -87,10 +91,16 @@ void BM_AutoplayProcess(benchmark::State& state) {
     std::ifstream in(report);
     simulated += simulatedSeconds(std::string(std::istreambuf_iterator<char>(in), {}));
   }
-  ::unlink(report.c_str());
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
   state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["peak_MB"] = peakMB;
 }
-BENCHMARK(BM_AutoplayProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoplayProcess)
+    ->ArgName("screenshots")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
