@@ -75,7 +75,7 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
 
 Renderer::~Renderer() {
   dropPictures();
-  for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
+  dropPlaceholders();
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   if (font_ != nullptr) TTF_CloseFont(font_);
@@ -86,6 +86,11 @@ void Renderer::dropPictures() {
   for (auto& [file, texture] : pictures_)
     if (texture != nullptr) SDL_DestroyTexture(texture);
   pictures_.clear();
+}
+
+void Renderer::dropPlaceholders() {
+  for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
+  placeholders_.clear();
 }
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
@@ -121,10 +126,7 @@ SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
                              (std::uint32_t{colour.b} << 8) | colour.a;
   if (const auto it = placeholders_.find({w, h, rgba}); it != placeholders_.end())
     return it->second;
-  if (placeholders_.size() >= kMostPlaceholders) {
-    for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
-    placeholders_.clear();
-  }
+  if (placeholders_.size() >= kMostPlaceholders) dropPlaceholders();
   const double radius = kCornerPoints * std::min(screen_.scaleX(), screen_.scaleY());
   SDL_Surface* block = roundedRectangle(w, h, radius, colour);
   SDL_Texture* texture = upload(block);
@@ -135,6 +137,7 @@ SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
 void Renderer::drawStage(const Stage& stage) {
   if (textures_.generation() != generation_) {
     dropPictures();
+    dropPlaceholders();
     generation_ = textures_.generation();
   }
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);

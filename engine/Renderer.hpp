@@ -51,13 +51,15 @@ class Renderer {
   void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
   void shade(double alpha);  // black over the whole frame
 
-  // Made once and kept: pictures until they are purged, the rest for good. Placeholders
-  // and labels come in their colours, since tinting at each draw is slow in software.
+  // Made once and kept: pictures and placeholders until the pictures are purged (every scene
+  // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
+  // come in their colours, since tinting at each draw is slow in software.
   SDL_Texture* picture(const std::string& file);
   const Picture& label(const std::string& text, bool darkInk);
   SDL_Texture* placeholder(Size size, Colour colour);
   SDL_Texture* upload(SDL_Surface* surface);
   void dropPictures();
+  void dropPlaceholders();
 
   SDL_Renderer* target_;
   Textures& textures_;
