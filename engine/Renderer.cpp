@@ -77,12 +77,17 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
 }
 
 Renderer::~Renderer() {
+  forgetTextures();
+  if (font_ != nullptr) TTF_CloseFont(font_);
+  if (fontOpened_) TTF_Quit();
+}
+
+void Renderer::forgetTextures() {
   dropPictures();
   dropPlaceholders();
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
-  if (font_ != nullptr) TTF_CloseFont(font_);
-  if (fontOpened_) TTF_Quit();
+  labels_.clear();
 }
 
 void Renderer::dropPictures() {
