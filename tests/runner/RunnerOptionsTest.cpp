@@ -1,13 +1,13 @@
-// The desktop game's command line.
+// The command line of the runners with a window.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/DesktopOptions.hpp"
+#include "platform/runner/RunnerOptions.hpp"
 
-using desktop::parseOptions;
+using runner::parseOptions;
 
 namespace {
 
-TEST(DesktopOptions, DefaultsAndEveryOption) {
+TEST(Options, DefaultsAndEveryOption) {
   std::string error;
   const auto plain = parseOptions({}, error);
   ASSERT_TRUE(plain);
@@ -15,11 +15,30 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
   EXPECT_FALSE(plain->autoplay || plain->openLinks || plain->parentalGate || plain->help ||
                plain->quitAfter);
   EXPECT_TRUE(plain->assets.empty() && plain->writable.empty());
+  EXPECT_FALSE(plain->sizeGiven || plain->unpaced);
+  EXPECT_TRUE(plain->traceFile.empty() && plain->frameTimes.empty() && plain->finalFrames.empty());
 
-  const auto all =
-      parseOptions({"--size", "1920x1080", "--autoplay", "--quit-after", "2.5", "--open-links",
-                    "--parental-gate", "--assets", "/a", "--writable", "/w", "--seed", "7"},
-                   error);
+  const auto all = parseOptions({"--size",
+                                 "1920x1080",
+                                 "--autoplay",
+                                 "--quit-after",
+                                 "2.5",
+                                 "--open-links",
+                                 "--parental-gate",
+                                 "--assets",
+                                 "/a",
+                                 "--writable",
+                                 "/w",
+                                 "--seed",
+                                 "7",
+                                 "--unpaced",
+                                 "--trace",
+                                 "t.jsonl",
+                                 "--frame-times",
+                                 "f.tsv",
+                                 "--final-frames",
+                                 "out"},
+                                error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->frame, (engine::Size{1920, 1080}));
   EXPECT_TRUE(all->autoplay && all->openLinks && all->parentalGate);
@@ -27,9 +46,13 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(all->assets, "/a");
   EXPECT_EQ(all->writable, "/w");
   EXPECT_EQ(all->seed, 7u);
+  EXPECT_TRUE(all->sizeGiven && all->unpaced);
+  EXPECT_EQ(all->traceFile, "t.jsonl");
+  EXPECT_EQ(all->frameTimes, "f.tsv");
+  EXPECT_EQ(all->finalFrames, "out");
 }
 
-TEST(DesktopOptions, BadOptionsSayWhatIsWrong) {
+TEST(Options, BadOptionsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--size", "960"}, "--size wants WxH in pixels, not '960'"},
       {{"--size", "0x640"}, "--size wants WxH in pixels, not '0x640'"},
@@ -41,6 +64,9 @@ TEST(DesktopOptions, BadOptionsSayWhatIsWrong) {
       {{"--quit-after", "3s"}, "--quit-after wants a number of seconds above 0, not '3s'"},
       {{"--seed", "-1"}, "--seed wants a whole number, not '-1'"},
       {{"--writable", ""}, "--writable wants a folder"},
+      {{"--final-frames", ""}, "--final-frames wants a folder"},
+      {{"--trace", ""}, "--trace wants a file"},
+      {{"--frame-times"}, "--frame-times needs a value"},
       {{"--script", "x"}, "unknown option '--script' (see --help)"},
   };
   for (const auto& [args, expected] : cases) {

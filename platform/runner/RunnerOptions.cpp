@@ -1,10 +1,10 @@
-// Command-line parsing for the desktop game.
-#include "platform/desktop/DesktopOptions.hpp"
+// Command-line parsing for the runners with a window.
+#include "platform/runner/RunnerOptions.hpp"
 
 #include <charconv>
 #include <cmath>
 
-namespace desktop {
+namespace runner {
 
 namespace {
 
@@ -35,9 +35,8 @@ bool parseSeconds(const std::string& text, engine::Seconds& out) {
 
 }  // namespace
 
-std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
-                                           std::string& error) {
-  DesktopOptions options;
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string text;
@@ -57,19 +56,31 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
       options.openLinks = true;
     } else if (arg == "--parental-gate") {
       options.parentalGate = true;
-    } else if (arg == "--assets" || arg == "--writable") {
+    } else if (arg == "--unpaced") {
+      options.unpaced = true;
+    } else if (arg == "--assets" || arg == "--writable" || arg == "--final-frames") {
       if (!value()) return std::nullopt;
       if (text.empty()) {
         error = arg + " wants a folder";
         return std::nullopt;
       }
-      (arg == "--assets" ? options.assets : options.writable) = text;
+      (arg == "--assets"     ? options.assets
+       : arg == "--writable" ? options.writable
+                             : options.finalFrames) = text;
+    } else if (arg == "--trace" || arg == "--frame-times") {
+      if (!value()) return std::nullopt;
+      if (text.empty()) {
+        error = arg + " wants a file";
+        return std::nullopt;
+      }
+      (arg == "--trace" ? options.traceFile : options.frameTimes) = text;
     } else if (arg == "--size") {
       if (!value()) return std::nullopt;
       if (!parseSize(text, options.frame)) {
         error = "--size wants WxH in pixels, not '" + text + "'";
         return std::nullopt;
       }
+      options.sizeGiven = true;
     } else if (arg == "--seed") {
       if (!value()) return std::nullopt;
       if (!parseWhole(text, options.seed)) {
@@ -95,6 +106,7 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
 std::string usage() {
   return "usage: panfable [--size WxH] [--autoplay] [--quit-after S] [--open-links]\n"
          "                [--parental-gate] [--assets DIR] [--writable DIR] [--seed N]\n"
+         "                [--unpaced] [--trace FILE] [--frame-times FILE] [--final-frames DIR]\n"
          "\n"
          "  --size WxH      the window's first size in pixels (960x640); the game stretches\n"
          "                  to fill the window, however it is resized\n"
@@ -106,8 +118,16 @@ std::string usage() {
          "  --assets DIR    the game's data files (the bundled assets)\n"
          "  --writable DIR  where the settings are kept (the user's data folder)\n"
          "  --seed N        the seed of the game's random sounds (1)\n"
+         "  --unpaced       frames as fast as they go (each still 1/30 s of game time)\n"
+         "  --trace FILE    write the game's trace to FILE, one JSON event a line\n"
+         "  --frame-times FILE  one line a frame: game time, update, draw and present ms\n"
+         "                  (draw and present 0 for a frame not drawn)\n"
+         "  --final-frames DIR  when the game ends, write its last frame as the renderer drew\n"
+         "                  it (DIR/renderer.png) and as the software canvas draws it\n"
+         "                  (DIR/canvas.png)\n"
          "\n"
-         "The mouse is a finger; Escape and Backspace are the phone's back key.\n";
+         "The mouse or the first finger on a touch screen is the finger; Escape, Backspace\n"
+         "and a phone's back key are the back key. On a phone store pages always open.\n";
 }
 
-}  // namespace desktop
+}  // namespace runner

@@ -1,19 +1,24 @@
-// The mouse as one finger and the keys as the phone's back key, as the game's input sees them.
+// The first finger or the mouse as the one touch and the keys as the phone's back key, as the
+// game's input sees them.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/desktop/DesktopInput.hpp"
+#include "platform/runner/EventInput.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
-using desktop::DesktopInput;
+using runner::EventInput;
 
 namespace {
 
 struct InputTest : ::testing::Test {
   testing_support::TestEngine engine;
   // A window twice the game's size: window coordinates halve into view pixels.
-  DesktopInput input{engine->input(), [](int x, int y) { return Vec2{x / 2.0, y / 2.0}; }};
+  EventInput input{engine->input(),
+                   [](int x, int y) {
+                     return Vec2{x / 2.0, y / 2.0};
+                   },
+                   Size{960, 640}};
   std::vector<std::string> heard;
 
   void SetUp() override {
@@ -41,19 +46,30 @@ struct InputTest : ::testing::Test {
     return key == Key::Back ? "back" : key == Key::Backspace ? "backspace" : "other";
   }
 
-  void button(Uint32 type, Uint8 which, int x, int y) {
+  void button(Uint32 type, Uint8 which, int x, int y, Uint32 mouse = 0) {
     SDL_Event e{};
     e.type = type;
+    e.button.which = mouse;
     e.button.button = which;
     e.button.x = x;
     e.button.y = y;
     input.handle(e);
   }
-  void motion(int x, int y) {
+  void motion(int x, int y, Uint32 mouse = 0) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
+    e.motion.which = mouse;
     e.motion.x = x;
     e.motion.y = y;
+    input.handle(e);
+  }
+  // As SDL's phone backend delivers a finger: its place as fractions of the window.
+  void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
     input.handle(e);
   }
   void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
@@ -92,6 +108,25 @@ TEST_F(InputTest, OtherButtonsAreNoFingerAndDoNotDisturbADrag) {
   button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);
   button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);  // already lifted
   EXPECT_EQ(heard, (std::vector<std::string>{"down 20,20 id0", "up 50,50 id0"}));
+}
+
+TEST_F(InputTest, TheFirstFingerIsTheTouchAndTheMouseMadeUpFromItIsNotTakenTwice) {
+  finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 960, 320, SDL_TOUCH_MOUSEID);
+  finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger while the first is down
+  finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+  motion(100, 100);  // the real mouse does not drag a finger's touch
+  finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f);
+  motion(1440, 640, SDL_TOUCH_MOUSEID);
+  finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);
+  finger(SDL_FINGERUP, 7, 0.75f, 0.5f);
+  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1440, 640, SDL_TOUCH_MOUSEID);
+  finger(SDL_FINGERDOWN, 8, 0.25f, 1.0f);  // a new touch once the first is lifted
+  finger(SDL_FINGERUP, 8, 0.25f, 1.0f);
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"down 480,160 id0", "move 720,320 id0", "up 720,320 id0",
+                                      "down 240,640 id0", "up 240,640 id0"}));
 }
 
 TEST_F(InputTest, LosingTheFocusMidDragCancelsTheFingerWhereItLastWas) {

@@ -13,7 +13,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
-namespace desktop {
+namespace runner {
 
 struct FreeSurface {
   void operator()(SDL_Surface* surface) const;
@@ -41,9 +41,12 @@ class Window {
   engine::Vec2 toFrame(int x, int y) const;
   // The frame picture as last presented, or nothing when it cannot be read back.
   SurfaceRef readFrame() const;
+  // Makes the frame picture again, after the renderer lost its textures; false when it cannot.
+  bool remakePicture();
 
  private:
   bool create(const std::string& title, std::string& error);
+  bool makePicture();
 
   engine::Size frame_;
   SDL_Window* window_ = nullptr;
@@ -52,4 +55,4 @@ class Window {
   bool videoStarted_ = false;
 };
 
-}  // namespace desktop
+}  // namespace runner

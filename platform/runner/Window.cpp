@@ -1,11 +1,11 @@
 // The SDL window and its stretched frame picture.
-#include "platform/desktop/Window.hpp"
+#include "platform/runner/Window.hpp"
 
 #include <SDL2/SDL.h>
 
 #include <cmath>
 
-namespace desktop {
+namespace runner {
 
 void FreeSurface::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
@@ -31,14 +31,25 @@ bool Window::create(const std::string& title, std::string& error) {
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   // Stretching looks smoother filtered; the hint applies to textures made after it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (renderer_ != nullptr)
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
-                                 height);
-  if (picture_ == nullptr) {
+  if (renderer_ == nullptr || !makePicture()) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
   return true;
+}
+
+bool Window::makePicture() {
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  picture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  return picture_ != nullptr;
+}
+
+bool Window::remakePicture() {
+  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+  return renderer_ != nullptr && makePicture();
 }
 
 Window::~Window() {
@@ -83,4 +94,4 @@ SurfaceRef Window::readFrame() const {
   return read == 0 ? std::move(surface) : nullptr;
 }
 
-}  // namespace desktop
+}  // namespace runner
