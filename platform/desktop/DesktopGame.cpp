@@ -70,6 +70,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<Window> 
 void DesktopGame::afterFrame() {
   engine::Stage& stage = engine().stage();
   handleEvents();
+  if (stage.ended()) return;  // the game ended on one of these events: no frame is drawn
   host_->answerDue(engine().host(), stage.now());
   draw();
   if (paced_) keepPace();
