@@ -410,12 +410,12 @@ def hand():
     """A pointing hand, its finger down at the shop to tap."""
     w, h = 60, 70
     out = rounded(12, 2, 36, 12, 5, base("blue"))
-    out += rounded(22, 28, 14, 40, 7, base("skin"))  # the finger
+    out += rounded(21, 26, 16, 42, 8, base("skin"))  # the finger
     out += rounded(9, 11, 42, 32, 14, base("skin"))  # the fist
-    out += path("M22 33 Q29 39 36 33 V28 H22 Z", base("skin"), outline=False)
+    out += path("M22.5 34 Q29 40 35.5 34 V28 H22.5 Z", base("skin"), outline=False)
     out += line("M38 20 V34 M45 21 V32", shade("skin"), 3)
     out += path("M9 22 Q2 26 6 34 Q10 38 18 32", base("skin"))  # the thumb
-    out += rounded(25.5, 56, 7, 8, 3, light("skin"), outline=False)
+    out += rounded(24.5, 55, 9, 9, 4, light("skin"), width=2)
     return document(w, h, 2, out)
 
 
