@@ -81,7 +81,7 @@ def scoop_shape(cx, top, bottom, rx, colour, sw, specks=None):
         if specks:
             x, y = cx + dx * rx, top + dy * (bottom - top)
             s += pl(rect(x - 3, y - 2, 6, 4, 1.5), specks, f'transform="rotate({i * 47} {x:.1f} {y:.1f})"')
-    return ol(path(d), "none", sw) if False else s
+    return s
 
 
 def vanilla(sw):

@@ -10,6 +10,9 @@ import svg
 from palette import OUTLINE, OUTLINE_2X, base, light, shade
 
 SW = OUTLINE_2X
+BLUEBERRY = "#4a5fd0"
+LEMON = "#fff2b0"
+BATTER = "#f6dc9a"
 OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(".")
 
 
@@ -226,7 +229,8 @@ def big_bowl_back():
     w, h = 420, 120
     s = ol(ell(210, 60, 204, 54), base("blue"))
     s += ol(ell(210, 62, 184, 40), shade("blue"), SW * 0.8)
-    s += pl(ell(210, 74, 160, 26), "#5f9fd0")
+    s += pl(ell(210, 74, 160, 26), BATTER)
+    s += pl(ell(170, 70, 50, 8), light("yellow"))
     return w, h, s
 
 
@@ -329,7 +333,6 @@ def cream_bag():
 def ship():
     w, h = 240, 120
     s = ol(rect(100, 14, 34, 40, 6), base("red"))
-    s += pl(rect(100, 22, 34, 10), base("white")) if False else ""
     s += ol(rect(60, 38, 110, 30, 8), base("white"))
     for x in (76, 104, 132):
         s += ol(circ(x, 53, 6), light("blue"), SW * 0.5)
@@ -406,12 +409,13 @@ def strawberry_half(cx, cy, r, sw=SW):
 
 
 def banana(w, h):
-    return (ol(path(f"M14 {h * 0.3} Q{w * 0.5} {h - 6} {w - 14} {h * 0.22} Q{w - 6} {h * 0.14} {w - 16} {h * 0.12} "
-                    f"Q{w * 0.52} {h * 0.66} 24 {h * 0.2} Z"), base("yellow"))
-            + pl(path(f"M30 {h * 0.36} Q{w * 0.5} {h * 0.8} {w - 30} {h * 0.3} Q{w * 0.5} {h * 0.9} 30 {h * 0.36} Z"),
+    outer = f"M16 {h * 0.28} Q{w * 0.5} {h + 14} {w - 14} {h * 0.2}"
+    inner = f"Q{w * 0.52} {h * 0.42} 30 {h * 0.16}"
+    return (ol(path(f"{outer} Q{w - 6} {h * 0.1} {w - 18} {h * 0.1} {inner} Z"), base("yellow"))
+            + pl(path(f"M26 {h * 0.4} Q{w * 0.5} {h * 0.98} {w - 26} {h * 0.32} Q{w * 0.5} {h * 0.8} 26 {h * 0.4} Z"),
                  shade("yellow"))
-            + ol(rect(w - 22, h * 0.08, 12, 14, 4), base("chocolate"), SW * 0.6)
-            + ol(circ(16, h * 0.26, 5), base("chocolate"), SW * 0.5))
+            + ol(rect(w - 24, h * 0.04, 12, 16, 4), base("chocolate"), SW * 0.6)
+            + ol(circ(20, h * 0.24, 5), base("chocolate"), SW * 0.5))
 
 
 def slice_round(cx, cy, r, skin, flesh, centre, seeds, sw=SW):
@@ -440,16 +444,17 @@ def orange_slice(cx, cy, r, sw=SW):
 
 
 def blueberry(cx, cy, r, sw=SW):
-    return (ol(circ(cx, cy, r), base("blue") if False else "#4a5fd0", sw)
+    return (ol(circ(cx, cy, r), BLUEBERRY, sw)
             + pl(circ(cx - r * 0.35, cy - r * 0.35, r * 0.25), "#8e9cf0")
             + ol(path(f"M{cx - r * 0.25} {cy - r * 0.8} L{cx} {cy - r * 0.6} L{cx + r * 0.25} {cy - r * 0.8}"), "none",
                  sw * 0.6))
 
 
 def kiwi_whole(w, h):
-    return (ol(ell(w / 2, h / 2, w / 2 - 8, h / 2 - 8), "#9a6b3a")
-            + pl(ell(w * 0.58, h * 0.58, w * 0.3, h * 0.26), "#7e5528")
-            + pl(ell(w * 0.36, h * 0.34, w * 0.12, h * 0.08), "#b88a55"))
+    s = ol(ell(70, 62, 58, 46), "#9a6b3a")
+    s += pl(ell(84, 76, 34, 22), "#7e5528")
+    s += pl(ell(52, 42, 14, 8), "#b88a55")
+    return s + slice_round(150, 64, 42, "#9a6b3a", base("green"), "#f2f6d8", "#2d1b12")
 
 
 def fruits():
@@ -490,20 +495,20 @@ def knife():
 
 def blender_jar():
     w, h = 220, 280
-    s = ol(path("M30 40 L190 40 L172 262 L48 262 Z"), "#e4f4fb")
-    s += pl(path("M54 150 L166 150 L160 250 L60 250 Z"), "#ffd0dc")
-    s += pl(path("M150 56 L170 56 L158 240 L146 240 Z"), "#ffffffc0")
-    s += line("M30 40 L190 40 L172 262 L48 262 Z")
+    s = ol(path("M30 40 L190 40 L172 274 L48 274 Z"), "#e4f4fb")
+    s += pl(path("M54 150 L166 150 L160 262 L60 262 Z"), "#ffd0dc")
+    s += pl(path("M150 56 L170 56 L158 250 L146 250 Z"), "#ffffffc0")
+    s += line("M30 40 L190 40 L172 274 L48 274 Z")
     s += ol(path("M190 70 L206 70 Q214 70 214 80 L214 150 Q214 160 204 160 L184 160"), "none", SW * 1.2)
     s += ol(rect(20, 14, 180, 30, 12), base("purple"))
     s += ol(rect(92, 4, 36, 14, 6), base("purple"), SW * 0.7)
-    s += line("M92 240 L128 240", SW)
+    s += line("M92 252 L128 252", SW)
     return w, h, s
 
 
 def blender_base():
     w, h = 260, 160
-    s = ol(path("M40 10 L220 10 L244 140 Q246 152 232 152 L28 152 Q14 152 16 140 Z"), base("purple"))
+    s = ol(path("M40 4 L220 4 L244 140 Q246 152 232 152 L28 152 Q14 152 16 140 Z"), base("purple"))
     s += pl(path("M180 20 L214 20 L234 142 L196 142 Z"), shade("purple"))
     s += ol(circ(130, 84, 30), base("white"))
     s += line("M130 84 L130 62", SW)
@@ -533,11 +538,11 @@ def machine():
     s += ol(circ(200, 80, 26), base("blue"), SW * 0.8)
     s += ol(circ(280, 80, 26), base("green"), SW * 0.8)
     # the alcove where the cone is filled, and the spout
-    s += ol(path("M90 200 L350 200 L350 470 L90 470 Z"), "#cfe0ea")
-    s += pl(rect(100, 420, 240, 40, 6), base("steel"))
-    s += ol(path("M180 196 L260 196 L248 260 Q220 290 192 260 Z"), base("steel"))
-    s += ol(rect(196, 258, 48, 24, 10), shade("steel"), SW * 0.8)
-    s += line("M10 470 L430 470")
+    s += ol(path("M90 200 L350 200 L350 476 L90 476 Z"), "#cfe0ea")
+    s += pl(rect(110, 214, 40, 240, 16), "#e4eff5")
+    s += ol(path("M180 196 L260 196 L248 280 Q220 306 192 280 Z"), base("steel"))
+    s += ol(rect(196, 278, 48, 64, 14), shade("steel"), SW * 0.8)
+    s += pl(rect(206, 290, 10, 40, 5), light("steel"))
     return w, h, s
 
 
@@ -636,15 +641,13 @@ def car():
 
 def popup_ice_cream():
     w, h = 200, 300
-    k = w / 120
     s = cone(w, h, 150)
     s = deco_scoop(w, h).replace(base("cream"), base("pink")).replace(light("cream"), light("pink")) + s
     # a second scoop and a cherry on top
-    s = (ol(path("M46 92 C40 40 70 28 100 28 C130 28 160 40 154 92 Z"), light("yellow") if False else "#fff2b0")
+    s = (ol(path("M46 92 C40 40 70 28 100 28 C130 28 160 40 154 92 Z"), LEMON)
          + s)
     s += ol(circ(100, 26, 16), base("red"))
     s += line("M100 12 Q106 0 118 -2", SW * 0.8)
-    del k
     return w, h, s
 
 
