@@ -409,13 +409,13 @@ def cloud():
 def hand():
     """A pointing hand, its finger down at the shop to tap."""
     w, h = 60, 70
-    out = rounded(12, 2, 36, 12, 5, base("blue"))
-    out += rounded(21, 26, 16, 42, 8, base("skin"))  # the finger
-    out += rounded(9, 11, 42, 32, 14, base("skin"))  # the fist
-    out += path("M22.5 34 Q29 40 35.5 34 V28 H22.5 Z", base("skin"), outline=False)
-    out += line("M38 20 V34 M45 21 V32", shade("skin"), 3)
-    out += path("M9 22 Q2 26 6 34 Q10 38 18 32", base("skin"))  # the thumb
-    out += rounded(24.5, 55, 9, 9, 4, light("skin"), width=2)
+    out = rounded(13, 2, 34, 13, 5, base("blue"))
+    out += rounded(16, 4, 12, 4, 2, light("blue"), outline=False)
+    out += path("M11 18 Q11 13 17 13 H44 Q50 13 50 19 V34 Q50 43 41 43 H37 V60 Q37 67 29.5 67 "
+                "Q22 67 22 60 V43 H19 Q11 43 11 34 Z", base("skin"))
+    out += line("M37 24 V38 M44 22 V36", shade("skin"), 3)
+    out += path("M12 24 Q3 27 6 35 Q9 40 19 35", base("skin"))
+    out += rounded(25.5, 55, 8, 8, 3.5, light("skin"), width=2)
     return document(w, h, 2, out)
 
 

@@ -429,7 +429,7 @@ def promo_poster():
 def new_frame():
     w = 130
     out = rounded(4, 4, w - 8, w - 8, 26, base("yellow"))
-    out += rounded(12, 12, w - 24, w - 24, 18, shade("yellow"), outline=False)
+    out += rounded(12, 12, w - 24, w - 24, 18, light("yellow"), outline=False)
     out += star(112, 18, 14, "red")
     return document(w, w, 2, out)
 
