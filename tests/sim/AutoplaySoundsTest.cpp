@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -24,13 +25,14 @@ namespace {
 // The longest effect (a spoken line) and the shortest music loop the game may ship.
 constexpr double kLongestEffectSeconds = 3.0;
 constexpr double kShortestMusicSeconds = 20.0;
+constexpr int kRate = 44100;
 
 class Decoder {
  public:
   Decoder() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    open_ =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) == 0;
   }
   ~Decoder() {
     if (open_) Mix_CloseAudio();
@@ -40,6 +42,22 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   bool open() const { return open_; }
+
+  // The first channel of the file decoded at the mixer's rate (empty when it does not decode).
+  std::vector<Sint16> samples(const std::filesystem::path& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) return {};
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    std::vector<Sint16> out;
+    if (format == AUDIO_S16SYS) {
+      const auto* all = reinterpret_cast<const Sint16*>(chunk->abuf);
+      for (Uint32 i = 0; i < chunk->alen / sizeof(Sint16); i += channels) out.push_back(all[i]);
+    }
+    Mix_FreeChunk(chunk);
+    return out;
+  }
 
   // The effect's length in seconds, or nothing when it does not decode.
   std::optional<double> effectSeconds(const std::filesystem::path& path) {
@@ -125,6 +143,31 @@ TEST(AutoplaySounds, EveryRandomDecorationSoundExistsAndDecodes) {
   EXPECT_EQ(effects.size(), 7u + 17u);  // seven placing sounds, seventeen words of praise
   std::ostringstream lengths;
   expectEffectsDecode(engine->files(), effects, lengths);
+}
+
+double rms(const std::vector<Sint16>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i)
+    sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(count));
+}
+
+// Looped, the music's last sample runs into its first as one sample into the next anywhere in
+// the tune (no click), and both ends are as full as the rest (no gap, no fade).
+TEST(AutoplaySounds, TheMusicLoopsWithNeitherAGapNorAClickAtItsSeam) {
+  Decoder decoder;
+  ASSERT_TRUE(decoder.open()) << Mix_GetError();
+  const std::vector<Sint16> music =
+      decoder.samples(std::filesystem::path(PANFABLE_ASSETS_DIR) / "sounds" / "bg.mp3");
+  ASSERT_GE(music.size(), static_cast<std::size_t>(kShortestMusicSeconds * kRate));
+  double steps = 0;
+  for (std::size_t i = 1; i < music.size(); ++i) steps += std::abs(music[i] - music[i - 1]);
+  const double meanStep = steps / static_cast<double>(music.size() - 1);
+  EXPECT_LT(std::abs(music.front() - music.back()), 4 * meanStep);
+  const std::size_t window = kRate / 200;  // 5 ms: shorter than any fade or decoder gap
+  const double whole = rms(music, 0, music.size());
+  EXPECT_GT(rms(music, 0, window), whole / 8);
+  EXPECT_GT(rms(music, music.size() - window, window), whole / 8);
 }
 
 // The welcome, which the autoplay taps past, and every other file of the pack.
