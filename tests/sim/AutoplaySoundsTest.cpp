@@ -107,13 +107,31 @@ void expectEffectsDecode(const engine::Files& files, const std::set<std::string>
   }
 }
 
+double rms(const std::vector<Sint16>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i)
+    sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(count));
+}
+
+// How far the last sample is from the first, looped, against the mean step between neighbours:
+// a click at the seam is many steps.
+double seamInSteps(const std::vector<Sint16>& samples) {
+  double steps = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) steps += std::abs(samples[i] - samples[i - 1]);
+  const double meanStep = steps / static_cast<double>(samples.size() - 1);
+  return std::abs(samples.front() - samples.back()) / meanStep;
+}
+
 TEST(AutoplaySounds, EverySoundPlayedExistsAndDecodesThroughTheMixer) {
   SimRun run;
   std::ostringstream err;
   ASSERT_EQ(sim::Autoplay(run.session(), err).run(), 0) << err.str();
-  std::set<std::string> effects, music;
+  std::set<std::string> effects, looped, music;
   for (const engine::TraceEvent& event : run.events()) {
     if (event.kind == "sound") effects.insert(event.text("file"));
+    if (event.kind == "sound" && event.field("loop") && std::get<bool>(*event.field("loop")))
+      looped.insert(event.text("file"));
     if (event.kind == "music") music.insert(event.text("file"));
   }
   EXPECT_EQ(music, std::set<std::string>{"sounds/bg.mp3"});
@@ -124,6 +142,13 @@ TEST(AutoplaySounds, EverySoundPlayedExistsAndDecodesThroughTheMixer) {
   expectEffectsDecode(run.engine().files(), effects, lengths);
   Decoder decoder;
   ASSERT_TRUE(decoder.open()) << Mix_GetError();
+  // An effect the game loops runs from its end into its start without a click.
+  EXPECT_GE(looped.size(), 10u);
+  for (const std::string& file : looped) {
+    if (const auto path = run.engine().files().resolve(file)) {
+      EXPECT_LT(seamInSteps(decoder.samples(*path)), 4) << file;
+    }
+  }
   for (const std::string& file : music) {
     const auto path = run.engine().files().resolve(file);
     ASSERT_TRUE(path) << file << " is not in the asset pack";
@@ -145,13 +170,6 @@ TEST(AutoplaySounds, EveryRandomDecorationSoundExistsAndDecodes) {
   expectEffectsDecode(engine->files(), effects, lengths);
 }
 
-double rms(const std::vector<Sint16>& samples, std::size_t from, std::size_t count) {
-  double sum = 0;
-  for (std::size_t i = from; i < from + count; ++i)
-    sum += static_cast<double>(samples[i]) * samples[i];
-  return std::sqrt(sum / static_cast<double>(count));
-}
-
 // Looped, the music's last sample runs into its first as one sample into the next anywhere in
 // the tune (no click), and both ends are as full as the rest (no gap, no fade).
 TEST(AutoplaySounds, TheMusicLoopsWithNeitherAGapNorAClickAtItsSeam) {
@@ -160,10 +178,7 @@ TEST(AutoplaySounds, TheMusicLoopsWithNeitherAGapNorAClickAtItsSeam) {
   const std::vector<Sint16> music =
       decoder.samples(std::filesystem::path(PANFABLE_ASSETS_DIR) / "sounds" / "bg.mp3");
   ASSERT_GE(music.size(), static_cast<std::size_t>(kShortestMusicSeconds * kRate));
-  double steps = 0;
-  for (std::size_t i = 1; i < music.size(); ++i) steps += std::abs(music[i] - music[i - 1]);
-  const double meanStep = steps / static_cast<double>(music.size() - 1);
-  EXPECT_LT(std::abs(music.front() - music.back()), 4 * meanStep);
+  EXPECT_LT(seamInSteps(music), 4);
   const std::size_t window = kRate / 200;  // 5 ms: shorter than any fade or decoder gap
   const double whole = rms(music, 0, music.size());
   EXPECT_GT(rms(music, 0, window), whole / 8);
