@@ -36,6 +36,9 @@ JNIEXPORT int SDL_main(int argc, char* argv[]) {
     ~Done() { playing.store(false); }
   } done;
   SDL_SetMainReady();
+  // The back key is the game's (it asks whether to leave), not the system's; landscape only.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   std::vector<std::string> args;  // argv[0] is the program's name
   for (int i = 1; i < argc && argv != nullptr; ++i) args.emplace_back(argv[i]);
   std::string error;
