@@ -20,6 +20,7 @@ sim::SimOptions sessionOptions(const Options& options) {
   session.writable = options.writable.string();
   session.frame = options.frame;
   session.seed = options.seed;
+  session.parentalGate = options.parentalGate;
   return session;
 }
 
@@ -74,6 +75,7 @@ void WindowedGame::afterFrame() {
   const double updateMs = millisecondsSince(frameStart_);
   engine::Stage& stage = engine().stage();
   handleEvents();
+  if (stage.ended()) return;  // the game ended on one of these events: no frame is drawn
   shell_.betweenFrames(engine());
   double drawMs = 0, presentMs = 0;
   if (!background_) draw(drawMs, presentMs);
