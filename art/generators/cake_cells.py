@@ -29,7 +29,7 @@ FOOT_Y = 150
 
 # Layer pictures: size, and the line (in layer coordinates) their motifs follow.
 TOPPER_W, TOPPER_H, TOPPER_BASE = 170, 64, 58
-TOPPER_CROP = (25, 120)  # the part of a topper picture its thumbnail shows: from x, width
+TOPPER_CROP = (16, 138)  # the part of a topper picture its thumbnail shows: from x, width
 BAND_W, BAND_H = 184, 50
 BORDER_W, BORDER_H = 200, 30
 
