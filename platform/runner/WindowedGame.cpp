@@ -72,6 +72,7 @@ void WindowedGame::afterFrame() {
   const double updateMs = millisecondsSince(frameStart_);
   engine::Stage& stage = engine().stage();
   handleEvents();
+  if (stage.ended()) return;  // the game ended on one of these events: no frame is drawn
   shell_.betweenFrames(engine());
   double drawMs = 0, presentMs = 0;
   if (!background_) draw(drawMs, presentMs);
