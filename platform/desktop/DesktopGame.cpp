@@ -28,6 +28,7 @@ sim::SimOptions sessionOptions(const DesktopOptions& options) {
   session.writable = (options.writable.empty() ? dataFolder() : options.writable).string();
   session.frame = options.frame;
   session.seed = options.seed;
+  session.parentalGate = options.parentalGate;
   return session;
 }
 

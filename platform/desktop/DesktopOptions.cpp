@@ -55,6 +55,8 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
       options.autoplay = true;
     } else if (arg == "--open-links") {
       options.openLinks = true;
+    } else if (arg == "--parental-gate") {
+      options.parentalGate = true;
     } else if (arg == "--assets" || arg == "--writable") {
       if (!value()) return std::nullopt;
       if (text.empty()) {
@@ -92,13 +94,15 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
 
 std::string usage() {
   return "usage: panfable [--size WxH] [--autoplay] [--quit-after S] [--open-links]\n"
-         "                [--assets DIR] [--writable DIR] [--seed N]\n"
+         "                [--parental-gate] [--assets DIR] [--writable DIR] [--seed N]\n"
          "\n"
          "  --size WxH      the window's first size in pixels (960x640); the game stretches\n"
          "                  to fill the window, however it is resized\n"
          "  --autoplay      the game plays itself\n"
          "  --quit-after S  close the window after S seconds of play\n"
          "  --open-links    open store pages with the desktop's opener (xdg-open)\n"
+         "  --parental-gate an adult holds a button for three seconds before a store\n"
+         "                  page opens\n"
          "  --assets DIR    the game's data files (the bundled assets)\n"
          "  --writable DIR  where the settings are kept (the user's data folder)\n"
          "  --seed N        the seed of the game's random sounds (1)\n"

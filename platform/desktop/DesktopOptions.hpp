@@ -19,6 +19,7 @@ struct DesktopOptions {
   std::uint32_t seed = 1;
   bool autoplay = false;
   bool openLinks = false;
+  bool parentalGate = false;                 // starts with the parental gate on
   std::optional<engine::Seconds> quitAfter;  // game time after which the window closes itself
   bool help = false;
 };

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/SettingsKeys.hpp"
 #include "engine/NodePath.hpp"
 
 #ifndef PANFABLE_ASSETS_DIR
@@ -68,6 +69,7 @@ bool Session::prepare(std::string& error) {
 }
 
 void Session::launch() {
+  if (options_.parentalGate) engine_->settings().setBool(kParentalGate, true);
   app_->launch();
 }
 

@@ -12,16 +12,17 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
   const auto plain = parseOptions({}, error);
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->frame, (engine::Size{960, 640}));
-  EXPECT_FALSE(plain->autoplay || plain->openLinks || plain->help || plain->quitAfter);
+  EXPECT_FALSE(plain->autoplay || plain->openLinks || plain->parentalGate || plain->help ||
+               plain->quitAfter);
   EXPECT_TRUE(plain->assets.empty() && plain->writable.empty());
 
   const auto all =
       parseOptions({"--size", "1920x1080", "--autoplay", "--quit-after", "2.5", "--open-links",
-                    "--assets", "/a", "--writable", "/w", "--seed", "7"},
+                    "--parental-gate", "--assets", "/a", "--writable", "/w", "--seed", "7"},
                    error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->frame, (engine::Size{1920, 1080}));
-  EXPECT_TRUE(all->autoplay && all->openLinks);
+  EXPECT_TRUE(all->autoplay && all->openLinks && all->parentalGate);
   EXPECT_EQ(all->quitAfter, 2.5);
   EXPECT_EQ(all->assets, "/a");
   EXPECT_EQ(all->writable, "/w");
