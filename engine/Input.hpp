@@ -88,6 +88,8 @@ class InputRouter {
   std::vector<ListenerId> orderedListeners(bool touch) const;
   void finishTouch(int id, Vec2 view, bool cancelled);
   Touch makeTouch(int id, Vec2 view) const;
+  // Open while no scene change runs and the game has not ended.
+  bool open() const;
 
   const Screen& screen_;
   const Stage& stage_;
