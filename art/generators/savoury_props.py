@@ -708,6 +708,36 @@ def mushroom():
     return mushroom_whole(52, 54, 36) + mushroom_whole(100, 60, 30)
 
 
+# When the knife is done, the board's vegetable lies squashed to 1.3 x 0.6 of its node. The
+# chopped picture is drawn in that squashed space (182 x 60) and stretched back into the
+# 140 x 100 node, so the squash shows its slices round again.
+CHOP_SX, CHOP_SY = 1.3, 0.6
+
+
+def chopped_row(kind):
+    def draw():
+        out = ""
+        if kind == "basil":
+            for i in range(7):
+                out += basil_leaf(20 + i * 24, 30 + (5 if i % 2 else -5), 15, 70 if i % 2 else 110)
+        elif kind == "tomato":
+            for i in range(5):
+                out += tomato_slice(26 + i * 32, 30 + (4 if i % 2 else -4), 17)
+        elif kind == "onion":
+            for i in range(6):
+                out += onion_ring(22 + i * 27, 30 + (4 if i % 2 else -4), 14)
+        else:
+            for i in range(5):
+                out += mushroom_slice(26 + i * 32, 30, 17, -12 if i % 2 else 12)
+        return f'<g transform="scale({1 / CHOP_SX:.4f} {1 / CHOP_SY:.4f})">\n{out}</g>\n'
+
+    return draw
+
+
+for _kind in ("basil", "tomato", "onion", "mushroom"):
+    picture(f"scenes/pizza/{_kind}Chopped", 140, 100)(chopped_row(_kind))
+
+
 for _kind in ("basil", "tomato", "onion", "mushroom"):
     picture(f"scenes/pizza/{_kind}Plate", 140, 100)(
         (lambda k: lambda: chopped_plate(140, 100, topping_pieces(k)))(_kind))
@@ -809,10 +839,10 @@ def pointing_hand():
 
 @picture("scenes/tomatoPlate", 90, 70)
 def hotdog_tomato_plate():
-    out = plate(45, 42, 42, 25)
-    out += tomato_whole(30, 36, 16)
-    for (x, y) in ((56, 40), (70, 44), (52, 50)):
-        out += tomato_slice(x, y, 10)
+    # A tomato cut for the salad: half a tomato and its slices.
+    out = tomato_whole(28, 38, 24)
+    for (x, y) in ((58, 30), (72, 44), (54, 52), (76, 22)):
+        out += tomato_slice(x, y, 12)
     return out
 
 
@@ -828,14 +858,12 @@ def cucumber_slice(cx, cy, r):
 
 @picture("scenes/cucumber", 90, 60)
 def cucumber():
-    out = plate(45, 38, 42, 20)
-    out += o(path("M8 28 Q10 14 28 14 L58 16 Q66 20 62 30 Q56 38 30 38 Q8 38 8 28 Z"),
-             B("green"))
-    out += p(path("M14 32 Q30 36 56 32 Q52 36 30 36 Q16 36 14 32 Z"), D("green"))
-    out += shine(20, 18, 26, 4)
-    out += o(ellipse(61, 23, 4, 8), "#d8f5b0", width=2)
-    for (x, y) in ((70, 30), (76, 40), (62, 42)):
-        out += cucumber_slice(x, y, 8)
+    out = o(path("M4 30 Q6 12 26 12 L56 14 Q66 18 62 32 Q56 44 28 44 Q4 44 4 30 Z"), B("green"))
+    out += p(path("M10 36 Q28 42 56 36 Q50 42 28 42 Q12 42 10 36 Z"), D("green"))
+    out += shine(16, 17, 26, 5)
+    out += o(ellipse(61, 24, 5, 10), "#d8f5b0", width=2)
+    for (x, y) in ((74, 20), (78, 40), (64, 48)):
+        out += cucumber_slice(x, y, 10)
     return out
 
 
@@ -1302,9 +1330,9 @@ def spaghetti_ketchup():
 
 @picture("scenes/spaghetti/popupSpaghetti", 160, 120)
 def popup_spaghetti():
-    out = blue_rim_plate(80, 66, 76, 50)
-    out += noodle_nest(80, 58, 58, 30)
-    out += moved(80 - 45 * 1.4, 58 - 20 * 1.4, sauce_on_noodles(), 1.4)
+    out = noodle_nest(80, 64, 76, 46)
+    out += moved(80 - 45 * 1.6, 56 - 20 * 1.6, sauce_on_noodles(), 1.6)
+    out += basil_leaf(112, 40, 9, 30)
     return out
 
 
