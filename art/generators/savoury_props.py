@@ -1006,15 +1006,10 @@ def picker():
 
 
 
-def hot_dog_side(w, h, sauces, lettuce=False):
+def hot_dog_side(w, h, sauces):
     """A hot dog from the side: the bun's back half, the sausage, sauces, the front half."""
     out = o(path(f"M6 {h*0.56:.1f} Q8 {h*0.06:.1f} {w/2:.1f} {h*0.06:.1f} Q{w-8:.1f} "
                  f"{h*0.06:.1f} {w-6:.1f} {h*0.56:.1f} Z"), L("orange"))
-    if lettuce:
-        wave = " ".join(f"Q{14 + k * (w - 28) / 7 - (w - 28) / 14:.1f} {h*0.12:.1f} "
-                        f"{14 + k * (w - 28) / 7:.1f} {h*0.3:.1f}" for k in range(1, 8))
-        out += o(path(f"M14 {h*0.36:.1f} L14 {h*0.3:.1f} {wave} L{w-14:.1f} {h*0.36:.1f} Z"),
-                 B("green"), width=2)
     out += o(rect(2, h * 0.22, w - 4, h * 0.36, h * 0.18), SAUSAGE[0])
     out += p(rect(10, h * 0.44, w - 20, h * 0.1, h * 0.05), SAUSAGE[1])
     out += shine(16, h * 0.27, w * 0.3, h * 0.07)
@@ -1033,17 +1028,22 @@ def hot_dog_side(w, h, sauces, lettuce=False):
 
 @picture("scenes/rolling", 160, 60)
 def rolling():
-    # The sausage laid in the open bun, ready to be rolled up.
-    return hot_dog_side(160, 60, [])
+    # The sausage laid on the opened bun, ready to be rolled up in it.
+    out = o(path("M4 40 Q4 26 30 26 L130 26 Q156 26 156 40 Q156 56 130 56 L30 56 Q4 56 4 40 Z"),
+            B("orange"))
+    out += p(path("M12 46 Q14 52 30 52 L130 52 Q146 52 148 46 Q146 50 130 50 L30 50 Q14 50 12 46 Z"),
+             D("orange"))
+    out += p(ellipse(80, 32, 66, 4), L("orange"))
+    out += o(rect(14, 10, 132, 22, 11), SAUSAGE[0])
+    out += p(rect(22, 23, 116, 6, 3), SAUSAGE[1])
+    out += shine(26, 13, 48, 4)
+    return out
 
 
 @picture("scenes/hotDogBun", 160, 60)
 def hot_dog_bun():
-    # The finished hot dog: sausage in the bun on lettuce; the sauces come on top.
-    out = hot_dog_side(160, 60, [], lettuce=True)
-    for x in (44, 80, 116):
-        out += o(ellipse(x, 16, 6, 3), ONION[2], width=1.5)
-    return out
+    # The rolled hot dog: the sausage in a closed bun; toppings and sauces come on top.
+    return hot_dog_side(160, 60, [])
 
 
 def bun_sauce(colour):
@@ -1109,14 +1109,36 @@ def tile_mushroom():
     return mushroom_slice(22, 32, 11, -20) + mushroom_slice(38, 30, 11, 20)
 
 
-def tile_egg():
-    return (o(path("M12 32 Q10 16 28 18 Q46 12 48 30 Q50 44 30 44 Q12 46 12 32 Z"), B("white"))
-            + o(circle(30, 31, 8), B("yellow"), width=2) + p(circle(27, 28, 2.5), L("yellow")))
+def tile_corn():
+    return "".join(o(ellipse(x, y, 4, 4.5), B("yellow"), width=1.5) + p(circle(x - 1, y - 1.5, 1.2),
+                                                                       L("yellow"))
+                   for x, y in ((18, 30), (26, 26), (34, 24), (42, 28), (22, 36), (30, 33),
+                                (38, 34), (30, 41), (44, 38), (16, 38)))
 
 
-for _i, _tile in enumerate((tile_lettuce, tile_cheese, tile_tomato, tile_onion, tile_pickle,
-                            tile_pepper, tile_olive, tile_mushroom, tile_egg)):
+HOT_DOG_TOPPINGS = (("lettuce", tile_lettuce), ("cheese", tile_cheese), ("tomato", tile_tomato),
+                    ("onion", tile_onion), ("pickle", tile_pickle), ("pepper", tile_pepper),
+                    ("olive", tile_olive), ("mushroom", tile_mushroom), ("corn", tile_corn))
+
+
+def topping_on_bun(index, tile):
+    """Three small helpings of a grid topping along the top of the sausage."""
+
+    def draw():
+        scale = 0.42
+        out = ""
+        for j in range(3):
+            x = 24 + (index * 37 + j * 47) % 112
+            y = 15 + (index % 3) * 2
+            out += moved(x - 30 * scale, y - 30 * scale, tile(), scale)
+        return out
+
+    return draw
+
+
+for _i, (_name, _tile) in enumerate(HOT_DOG_TOPPINGS):
     picture(f"scenes/item{_i}", 60, 55)(grid_tile(_tile))
+    picture(f"scenes/hotDog/{_name}OnBun", 160, 60)(topping_on_bun(_i, _tile))
 
 
 @picture("scenes/hotDog/burger", 60, 50)
@@ -1230,17 +1252,43 @@ def noodles():
     return noodle_nest(45, 22, 42, 18)
 
 
-@picture("scenes/spaghetti/sauceOnNoodles", 90, 40)
+def noodle_sauce():
+    return (o(path("M18 20 Q20 8 45 8 Q70 8 72 20 Q74 30 45 30 Q16 30 18 20 Z"), B("red"))
+            + p(ellipse(40, 16, 14, 4), L("red")))
+
+
+def noodle_meatballs():
+    return "".join(o(circle(x, y, 6.5), "#8a4a2a", width=2) + p(circle(x - 2, y - 2, 2), "#b06a40")
+                   for x, y in ((32, 20), (50, 15), (58, 24)))
+
+
+def noodle_basil():
+    return basil_leaf(42, 8, 6, -20) + basil_leaf(24, 22, 5, 30)
+
+
+def noodle_cheese():
+    return "".join(p(rect(x - 2.5, y - 1.2, 5, 2.4, 1.2), "#fff4c0")
+                   for x, y in ((26, 14), (40, 26), (64, 14), (46, 20), (36, 12), (56, 28)))
+
+
+def noodle_mushroom():
+    return mushroom_slice(68, 18, 6, 20) + mushroom_slice(20, 16, 6, -20)
+
+
+def noodle_tomato():
+    return tomato_slice(44, 28, 5) + tomato_slice(66, 28, 4.5)
+
+
+# The grid's ingredients in the order the child adds them, each staying on the noodles.
+NOODLE_LAYERS = (("sauce", noodle_sauce), ("meatballs", noodle_meatballs), ("basil", noodle_basil),
+                 ("cheese", noodle_cheese), ("mushroom", noodle_mushroom),
+                 ("tomato", noodle_tomato))
+for _name, _draw in NOODLE_LAYERS:
+    picture(f"scenes/spaghetti/{_name}OnNoodles", 90, 40)(_draw)
+
+
 def sauce_on_noodles():
-    # Tomato sauce with meatballs, a basil leaf and grated cheese, added from the grid.
-    out = o(path("M18 20 Q20 8 45 8 Q70 8 72 20 Q74 30 45 30 Q16 30 18 20 Z"), B("red"))
-    out += p(ellipse(40, 16, 14, 4), L("red"))
-    for (x, y) in ((32, 20), (50, 16), (58, 24)):
-        out += o(circle(x, y, 6.5), "#8a4a2a", width=2) + p(circle(x - 2, y - 2, 2), "#b06a40")
-    out += basil_leaf(44, 8, 5, -20)
-    for (x, y) in ((26, 14), (40, 26), (64, 14), (46, 20)):
-        out += p(rect(x - 2, y - 1, 4, 2, 1), "#fff4c0")
-    return out
+    return "".join(draw() for _, draw in NOODLE_LAYERS)
 
 
 @picture("scenes/spaghettiMachine", 120, 120)
