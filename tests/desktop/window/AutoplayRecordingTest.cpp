@@ -79,7 +79,7 @@ TEST(AutoplayRecording, IsSilentUntilTheFirstSoundAndHasSoundAfterEveryTap) {
   // Game time of each tap; how much of the recording was written at the end of each frame.
   std::vector<double> taps;
   std::vector<std::pair<double, std::uintmax_t>> written;
-  desktop::DesktopOptions options;
+  runner::Options options;
   options.writable = folder / "writable";
   options.autoplay = true;
   options.quitAfter = kRecordedSeconds;
