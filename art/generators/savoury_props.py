@@ -589,6 +589,28 @@ def dough():
     return out
 
 
+@picture("scenes/pizza/doughBaked", 180, 80)
+def dough_baked():
+    # The base once baked: a golden-brown crust.
+    out = o(ellipse(90, 40, 86, 36), "#e0a050")
+    out += p(ellipse(90, 44, 82, 31), "#b87a30")
+    out += p(ellipse(90, 40, 74, 28), "#f2c47a")
+    for (x, y) in ((20, 34), (160, 44), (60, 70), (128, 12)):
+        out += p(ellipse(x, y, 5, 2.5), "#9a5e22")
+    return out
+
+
+@picture("scenes/pizza/cheeseBaked", 160, 60)
+def cheese_baked():
+    # Sauce under cheese melted golden in the oven, with a few browned spots.
+    out = p(ellipse(80, 30, 76, 27), B("red"))
+    out += p(ellipse(80, 31, 72, 24), D("red"))
+    out += cheese_blob(80, 29, 68, 22)
+    for (x, y, r) in ((40, 20, 4), (104, 38, 5), (72, 12, 3), (120, 22, 3.5), (52, 42, 3)):
+        out += p(ellipse(x, y, r * 1.4, r), "#e89a2a")
+    return out
+
+
 @picture("scenes/pizza/cheese", 160, 60)
 def cheese():
     # Tomato sauce under melted cheese, fading in over the base.
@@ -930,9 +952,10 @@ def potato():
     return out
 
 
-def fries_heap(x0, y0, w, h, colour=FRY):
+def fries_heap(x0, y0, w, h, colour=FRY, only=range(9)):
+    """Nine fries standing side by side; `only` picks which of them are there."""
     out = ""
-    for i in range(9):
+    for i in only:
         x = x0 + w * (0.1 + 0.1 * i)
         tilt = (i % 3 - 1) * 10
         length = h * (0.8 + 0.2 * ((i * 7) % 3) / 2)
@@ -941,24 +964,45 @@ def fries_heap(x0, y0, w, h, colour=FRY):
     return out
 
 
-@picture("scenes/friesPlate", 80, 60)
-def fries_plate():
-    # Raw fries just cut, on a plate.
-    out = fries_heap(10, 6, 60, 36, ("#fff3c4", "#e8d48a", "#fffbe4"))
-    out += plate(40, 46, 37, 12)
-    return out
+RAW_FRY = ("#fff3c4", "#e8d48a", "#fffbe4")
 
 
-@picture("scenes/friesBasket", 80, 60)
-def fries_basket():
-    # A frying basket of golden fries with its long handle.
-    out = fries_heap(8, 2, 54, 34)
-    out += o(rect(4, 28, 62, 28, 8), B("steel"))
-    for x in (16, 28, 40, 52):
-        out += line(f"M{x} 30 L{x} 54", 2, D("steel"))
-    out += line("M6 42 L64 42", 2, D("steel"))
-    out += o(rect(64, 34, 14, 8, 4), B("chocolate"))
-    return out
+def raw_fries_plate(rounds):
+    """The plate under the potato cutter, holding the fries of `rounds` cuts of three."""
+
+    def draw():
+        # Each cut adds three fries, from the middle of the heap outwards.
+        there = sorted((4, 3, 5, 2, 6, 1, 7, 0, 8)[: rounds * 3])
+        return fries_heap(10, 6, 60, 36, RAW_FRY, there) + plate(40, 46, 37, 12)
+
+    return draw
+
+
+picture("scenes/friesPlate", 80, 60)(raw_fries_plate(0))
+for _round in (1, 2, 3):
+    picture(f"scenes/hotDog/friesPlate{_round}", 80, 60)(raw_fries_plate(_round))
+
+
+def fries_basket(colour):
+    """A frying basket of fries with its long handle."""
+
+    def draw():
+        out = fries_heap(8, 2, 54, 34, colour)
+        out += o(rect(4, 28, 62, 28, 8), B("steel"))
+        for x in (16, 28, 40, 52):
+            out += line(f"M{x} 30 L{x} 54", 2, D("steel"))
+        out += line("M6 42 L64 42", 2, D("steel"))
+        out += o(rect(64, 34, 14, 8, 4), B("chocolate"))
+        return out
+
+    return draw
+
+
+# The fries go in raw and come out golden after the third round in the oil.
+picture("scenes/friesBasket", 80, 60)(fries_basket(RAW_FRY))
+picture("scenes/hotDog/friesBasket1", 80, 60)(fries_basket(("#ffe89a", "#f0c65a", "#fff6c8")))
+picture("scenes/hotDog/friesBasket2", 80, 60)(fries_basket(("#ffdc70", "#eab640", "#fff2b0")))
+picture("scenes/hotDog/friesBasket3", 80, 60)(fries_basket(FRY))
 
 
 @picture("scenes/hotDog/oilFryer", 130, 70)
@@ -984,14 +1028,25 @@ def grill_stove():
     return out
 
 
-@picture("scenes/sausage", 50, 30)
-def sausage():
-    out = o(rect(3, 6, 44, 18, 9), SAUSAGE[0])
-    out += p(rect(8, 16, 36, 6, 3), SAUSAGE[1])
-    out += shine(10, 9, 18, 3)
-    for x in (16, 26, 36):
-        out += line(f"M{x} 8 L{x-4} 22", 2, SAUSAGE[1])
-    return out
+RAW_SAUSAGE = ("#f4a08e", "#d87a68", "#ffc8ba")
+
+
+def sausage(colour, marks):
+    def draw():
+        out = o(rect(3, 6, 44, 18, 9), colour[0])
+        out += p(rect(8, 16, 36, 6, 3), colour[1])
+        out += shine(10, 9, 18, 3)
+        if marks:
+            for x in (16, 26, 36):
+                out += line(f"M{x} 8 L{x-4} 22", 2.5, "#7a2a18")
+        return out
+
+    return draw
+
+
+# Raw on the grill, grilled with dark marks once the grill has done its work.
+picture("scenes/sausage", 50, 30)(sausage(RAW_SAUSAGE, False))
+picture("scenes/hotDog/sausageGrilled", 50, 30)(sausage(SAUSAGE, True))
 
 
 @picture("scenes/picker", 60, 100)
@@ -1202,17 +1257,27 @@ def popup_plate():
 # ---- spaghetti ---------------------------------------------------------------------------
 
 
-@picture("scenes/pot", 140, 80)
-def pot():
-    out = o(rect(2, 22, 20, 10, 5), D("steel"))
-    out += o(rect(118, 22, 20, 10, 5), D("steel"))
-    out += o(path("M14 16 L126 16 L122 70 Q122 78 112 78 L28 78 Q18 78 18 70 Z"), B("red"))
-    out += p(path("M96 22 L120 22 L116 72 L98 72 Z"), D("red"))
-    out += shine(26, 30, 10, 30)
-    out += o(ellipse(70, 16, 58, 10), D("chocolate"))
-    out += p(ellipse(70, 18, 52, 7), WATER[0])
-    out += p(ellipse(56, 17, 14, 2.5), WATER[2])
-    return out
+def pot(water):
+    def draw():
+        out = o(rect(2, 22, 20, 10, 5), D("steel"))
+        out += o(rect(118, 22, 20, 10, 5), D("steel"))
+        out += o(path("M14 16 L126 16 L122 70 Q122 78 112 78 L28 78 Q18 78 18 70 Z"), B("red"))
+        out += p(path("M96 22 L120 22 L116 72 L98 72 Z"), D("red"))
+        out += shine(26, 30, 10, 30)
+        out += o(ellipse(70, 16, 58, 10), D("chocolate"))
+        if water:
+            out += p(ellipse(70, 18, 52, 7), WATER[0])
+            out += p(ellipse(56, 17, 14, 2.5), WATER[2])
+        else:
+            out += p(ellipse(70, 18, 52, 7), D("steel"))
+        return out
+
+    return draw
+
+
+# The pot stands empty until the bottle has poured its water in.
+picture("scenes/pot", 140, 80)(pot(False))
+picture("scenes/spaghetti/potWater", 140, 80)(pot(True))
 
 
 @picture("scenes/waterBottle", 60, 120)
