@@ -525,8 +525,41 @@ def bowl_back():
     out = o(path(f"M3 {cy} Q6 87 {cx} 87 Q164 87 167 {cy} Z"), B("blue"))
     out += o(ellipse(cx, cy, BOWL_RX, BOWL_RY), L("blue"))
     out += p(ellipse(cx, cy + 3, BOWL_RX - 10, BOWL_RY - 7), D("blue"))
-    out += p(ellipse(cx, cy + 8, BOWL_RX - 26, BOWL_RY - 12), B("cream"))
-    out += p(ellipse(cx - 8, cy + 7, BOWL_RX - 44, BOWL_RY - 17), L("cream"))
+    out += p(ellipse(cx, cy + 8, BOWL_RX - 26, BOWL_RY - 12), B("blue"))
+    return out
+
+
+# What is poured into the big bowl stays in it, each a layer over the bowl's back, until the
+# blender turns it all into a ball of dough.
+@picture("scenes/pizza/flourInBowl", 170, 90)
+def flour_in_bowl():
+    out = o(path("M40 54 Q52 28 85 28 Q118 28 130 54 Q85 62 40 54 Z"), B("white"), width=2)
+    out += p(path("M92 34 Q116 36 124 52 Q108 56 96 56 Z"), D("white"))
+    return out
+
+
+@picture("scenes/pizza/waterInBowl", 170, 90)
+def water_in_bowl():
+    return (o(ellipse(80, 38, 20, 6), WATER[0], width=2) + p(ellipse(74, 36, 7, 2), WATER[2]))
+
+
+@picture("scenes/pizza/haldiInBowl", 170, 90)
+def haldi_in_bowl():
+    return o(ellipse(106, 44, 12, 5), TURMERIC[0], width=2) + p(ellipse(103, 43, 4, 1.5),
+                                                                  TURMERIC[2])
+
+
+@picture("scenes/pizza/oilInBowl", 170, 90)
+def oil_in_bowl():
+    return "".join(o(ellipse(x, y, 6, 3), OIL[0], width=1.5) for x, y in ((62, 46), (96, 36),
+                                                                          (116, 50)))
+
+
+@picture("scenes/pizza/doughInBowl", 170, 90)
+def dough_in_bowl():
+    out = o(path("M36 56 Q40 24 85 24 Q130 24 134 56 Q85 64 36 56 Z"), DOUGH[0])
+    out += p(path("M96 30 Q124 34 128 54 Q110 58 98 58 Z"), DOUGH[1])
+    out += p(ellipse(66, 34, 14, 5), DOUGH[2])
     return out
 
 
