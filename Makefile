@@ -3,10 +3,20 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test test-sanitize test-tsan test-arm64 fuzz run bench format clean
+.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench format clean
 
 deps:
 	@./scripts/install-deps
+
+# The pictures from their sources in art/ (only what changed is drawn again).
+art:
+	@./scripts/install-deps --art
+	@./scripts/build-art
+
+# The sounds from their recipes in art/sounds/ (only what changed is made again).
+sounds:
+	@./scripts/install-deps --sounds
+	@./scripts/build-sounds
 
 build: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null

@@ -67,8 +67,11 @@ void Engine::openUrl(const std::string& url) {
 }
 
 void Engine::exitProcess(int status) {
+  // The game is over at once: no frame, touch or key follows, and the trace ends here.
   trace_.emit("exit", {{"status", static_cast<std::int64_t>(status)}});
   stage_.end();
+  settings_->flush();
+  trace_.close();
   platform_->exitProcess(status);
 }
 

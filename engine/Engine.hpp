@@ -65,7 +65,8 @@ class Engine {
   Capture& capture() { return capture_; }
   LayoutCache& layoutCache() { return layouts_; }
 
-  // The game's requests to the device, reported to the trace first.
+  // The game's requests to the device, reported to the trace first. Exiting ends the stage
+  // and writes the settings before the platform is told.
   void openUrl(const std::string& url);
   void exitProcess(int status);
 

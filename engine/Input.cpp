@@ -45,11 +45,13 @@ ListenerId InputRouter::addKeyListener(Node& owner, KeyHandlers handlers) {
   return add(std::move(l));
 }
 
-ListenerId InputRouter::addKeyListener(int priority, KeyHandlers handlers, Node* owner) {
+ListenerId InputRouter::addKeyListener(int priority, KeyHandlers handlers, Node* owner,
+                                       bool swallow) {
   Listener l;
   l.isTouch = false;
   l.priority = priority;
   l.owner = owner;
+  l.swallow = swallow;
   l.key = std::move(handlers);
   return add(std::move(l));
 }
@@ -109,8 +111,12 @@ Touch InputRouter::makeTouch(int id, Vec2 view) const {
   return {id, view, screen_.viewToGl(view)};
 }
 
+bool InputRouter::open() const {
+  return enabled_ && !stage_.ended();
+}
+
 void InputRouter::touchDown(int id, Vec2 view) {
-  if (!enabled_) return;
+  if (!open()) return;
   const Touch touch = makeTouch(id, view);
   claims_.erase(id);
   for (ListenerId lid : orderedListeners(true)) {
@@ -118,14 +124,16 @@ void InputRouter::touchDown(int id, Vec2 view) {
     if (it == listeners_.end() || !it->second.touch.down) continue;
     const bool swallow = it->second.swallow;
     const auto down = it->second.touch.down;  // the handler may remove its own listener
-    if (!down(touch)) continue;
+    const bool claimed = down(touch);
+    if (stage_.ended()) return;  // the game has just ended: nobody else hears this touch
+    if (!claimed) continue;
     claims_[id].push_back(lid);
     if (swallow) break;
   }
 }
 
 void InputRouter::touchMove(int id, Vec2 view) {
-  if (!enabled_) return;
+  if (!open()) return;
   const Touch touch = makeTouch(id, view);
   const auto claimed = claims_.find(id);
   if (claimed == claims_.end()) return;
@@ -135,6 +143,7 @@ void InputRouter::touchMove(int id, Vec2 view) {
     if (it == listeners_.end() || !it->second.touch.move) continue;
     const auto move = it->second.touch.move;
     move(touch);
+    if (stage_.ended()) return;
   }
 }
 
@@ -149,34 +158,37 @@ void InputRouter::finishTouch(int id, Vec2 view, bool cancelled) {
     if (it == listeners_.end()) continue;
     const auto handler = cancelled ? it->second.touch.cancel : it->second.touch.up;
     if (handler) handler(touch);
+    if (stage_.ended()) return;
   }
 }
 
 void InputRouter::touchUp(int id, Vec2 view) {
-  if (enabled_) finishTouch(id, view, false);
+  if (open()) finishTouch(id, view, false);
 }
 
 void InputRouter::touchCancel(int id, Vec2 view) {
-  if (enabled_) finishTouch(id, view, true);
+  if (open()) finishTouch(id, view, true);
 }
 
 void InputRouter::keyPressed(Key key) {
-  if (!enabled_) return;
+  if (!open()) return;
   for (ListenerId lid : orderedListeners(false)) {
     auto it = listeners_.find(lid);
-    if (it == listeners_.end() || !it->second.key.pressed) continue;
-    const auto handler = it->second.key.pressed;
-    handler(key);
+    if (it == listeners_.end()) continue;
+    const bool swallow = it->second.swallow;
+    if (const auto handler = it->second.key.pressed) handler(key);
+    if (swallow || stage_.ended()) return;
   }
 }
 
 void InputRouter::keyReleased(Key key) {
-  if (!enabled_) return;
+  if (!open()) return;
   for (ListenerId lid : orderedListeners(false)) {
     auto it = listeners_.find(lid);
-    if (it == listeners_.end() || !it->second.key.released) continue;
-    const auto handler = it->second.key.released;
-    handler(key);
+    if (it == listeners_.end()) continue;
+    const bool swallow = it->second.swallow;
+    if (const auto handler = it->second.key.released) handler(key);
+    if (swallow || stage_.ended()) return;
   }
 }
 

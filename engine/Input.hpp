@@ -50,7 +50,9 @@ class InputRouter {
   ListenerId addTouchListener(int priority, TouchHandlers handlers, bool swallow,
                               Node* owner = nullptr);
   ListenerId addKeyListener(Node& owner, KeyHandlers handlers);
-  ListenerId addKeyListener(int priority, KeyHandlers handlers, Node* owner = nullptr);
+  // A swallowing key listener keeps the keys it hears from every listener after it.
+  ListenerId addKeyListener(int priority, KeyHandlers handlers, Node* owner = nullptr,
+                            bool swallow = false);
 
   void remove(ListenerId id);
   // Every listener of every kind; safe from inside a handler.
@@ -86,6 +88,8 @@ class InputRouter {
   std::vector<ListenerId> orderedListeners(bool touch) const;
   void finishTouch(int id, Vec2 view, bool cancelled);
   Touch makeTouch(int id, Vec2 view) const;
+  // Open while no scene change runs and the game has not ended.
+  bool open() const;
 
   const Screen& screen_;
   const Stage& stage_;

@@ -112,8 +112,9 @@ void Stage::stepTree(Node* root) {
 }
 
 void Stage::advanceFrame() {
+  if (ended_) return;
   ++frame_;
-  if (!paused_ && !ended_) {
+  if (!paused_) {
     if (inTransition_) {
       fadeElapsed_ += kFrameSeconds;
       if (fadeElapsed_ >= kFadeSeconds - kTimeEpsilon) finishTransition();
@@ -123,7 +124,8 @@ void Stage::advanceFrame() {
     stepTree(outgoing.get());
     stepTree(running.get());
   }
-  for (const auto& hook : frameEnd_) hook();
+  for (const auto& hook : frameEnd_)
+    if (!ended_) hook();
 }
 
 }  // namespace engine

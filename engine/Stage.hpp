@@ -41,6 +41,7 @@ class Stage {
   double fadeProgress() const;
 
   // One frame of kFrameSeconds: the clock, the fade, every action, then the frame-end work.
+  // Once the stage has ended, nothing: not even the clock moves.
   void advanceFrame();
   std::int64_t frame() const { return frame_; }
   Seconds now() const { return framesToSeconds(frame_); }

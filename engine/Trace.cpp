@@ -63,9 +63,14 @@ void Trace::silence(const std::string& kind) {
   silenced_.insert(kind);
 }
 
+void Trace::close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
 void Trace::emit(std::string kind, std::vector<std::pair<std::string, TraceValue>> fields) {
   std::lock_guard lock(mutex_);
-  if (silenced_.count(kind) != 0) return;
+  if (closed_ || silenced_.count(kind) != 0) return;
   TraceEvent event{clock_ ? clock_() : 0.0, std::move(kind), std::move(fields)};
   for (const Sink& sink : sinks_) sink(event);
 }

@@ -35,6 +35,8 @@ class Trace {
   void setClock(Clock clock);
   void addSink(Sink sink);
   void silence(const std::string& kind);  // leaves the kind out of every sink
+  // The process has ended: nothing is reported from now on.
+  void close();
 
   // Safe from any thread; sinks are called under one lock, in emission order.
   void emit(std::string kind, std::vector<std::pair<std::string, TraceValue>> fields = {});
@@ -44,6 +46,7 @@ class Trace {
   Clock clock_;
   std::vector<Sink> sinks_;
   std::set<std::string> silenced_;
+  bool closed_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Banner placement.
 #include "core/loadBanner.hpp"
 
+#include <algorithm>
+
 #include "app/SettingsKeys.hpp"
 #include "bridge/SendMessageWithParams.hpp"
 #include "engine/Engine.hpp"
@@ -15,8 +17,11 @@ void loadBanner::setSceneScale(engine::Layer* layer) {
     // stretched onto the device, which under exact fit is the frame's height.
     const engine::Screen& screen = engine.screen();
     const int deviceHeight = static_cast<int>(screen.scaleY() * screen.designSize().height);
-    const double bannerHeight = static_cast<double>(settings.getInt(kAdData, 0));
-    const double scale = 1 - bannerHeight / deviceHeight;
+    // The host's figure is held to the screen: beyond it the scale would turn negative and
+    // drawing would ask for pictures of any size.
+    const double bannerHeight = static_cast<double>(
+        std::clamp<std::int64_t>(settings.getInt(kAdData, 0), 0, std::max(deviceHeight, 0)));
+    const double scale = deviceHeight > 0 ? 1 - bannerHeight / deviceHeight : 1;
     engine::logFormat("ad size form java %f", bannerHeight);
     engine::logFormat("device scene height %d", deviceHeight);
     engine::logFormat("scale of scene %f", scale);

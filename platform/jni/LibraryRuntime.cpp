@@ -5,10 +5,7 @@
 
 #include "app/PanfableApp.hpp"
 #include "platform/jni/JniHostChannel.hpp"
-
-#ifndef PANFABLE_ASSETS_DIR
-#define PANFABLE_ASSETS_DIR "assets"
-#endif
+#include "platform/sim/AssetRoot.hpp"
 
 namespace jni {
 
@@ -31,7 +28,7 @@ std::filesystem::path LibraryRuntime::writableFolder() {
 
 LibraryRuntime::LibraryRuntime(JavaVM& vm) {
   engine::EngineConfig config;
-  config.assets = PANFABLE_ASSETS_DIR;
+  config.assets = sim::defaultAssetRoot();
   config.writable = writableFolder();
   config.host = std::make_unique<JniHostChannel>(vm);
   engine_ = std::make_unique<engine::Engine>(std::move(config));

@@ -2,6 +2,7 @@
 // and the repeating motions.
 #include <gtest/gtest.h>
 
+#include "bridge/NDKHelper.hpp"
 #include "core/loadAd.hpp"
 #include "engine/Action.hpp"
 #include "support/TestEngine.hpp"
@@ -89,6 +90,21 @@ TEST(Banner, TheFreedStripIsTheBannersHeightAtTheTopOfTheScreen) {
   EXPECT_NEAR(bottomLeft.y, 0, 1e-9);
   const double freedPixels = (640 - topLeft.y) * engine->screen().scaleY();
   EXPECT_NEAR(freedPixels, 90, 1e-9);
+}
+
+// Whatever height the host reports, the scene keeps a scale between 0 and 1.
+TEST(Banner, TheHostsHeightIsHeldToTheScreen) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"2147483647", 0.0}, {"1000", 0.0}, {"-2147483648", 1.0}, {"-100", 1.0}, {"100", 0.9}};
+  for (const auto& [height, expected] : cases) {
+    TestEngine engine(withFrame({1500, 1000}));
+    NDKHelper::ReceiveMessage(R"({"calling_method_name":"returnFromBanner",)"
+                              R"("calling_method_params":{"bundleid":")" +
+                              height + R"("}})");
+    engine::Ref<Probe> layer = Probe::create();
+    layer->setSceneScale(layer.get());
+    EXPECT_NEAR(layer->scaleY(), expected, 1e-12) << height;
+  }
 }
 
 TEST(Interstitial, EveryRequestSendsItsOwnMessage) {
