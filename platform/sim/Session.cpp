@@ -1,6 +1,7 @@
 // A runner session.
 #include "platform/sim/Session.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -12,6 +13,11 @@
 namespace sim {
 
 namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
 
 std::filesystem::path makeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "panfable-XXXXXX").string();
@@ -56,6 +62,12 @@ bool Session::prepare(std::string& error) {
     screenshots_ = std::make_unique<Screenshots>(options_.screenshotDir);
     if (!screenshots_->prepare(error)) return false;
   }
+  if (!options_.frameTimes.empty() && !frameTimes_.open(options_.frameTimes)) {
+    error = "--frame-times: cannot write '" + options_.frameTimes + "'";
+    return false;
+  }
+  if (options_.draw)
+    canvas_ = std::make_unique<engine::Canvas>(engine_->textures(), engine_->screen());
   if (options_.start.empty()) return true;
   if (!engine_->scenes().has(options_.start)) {
     error = "--start: no scene class named '" + options_.start + "'";
@@ -77,7 +89,28 @@ bool Session::ended() const {
 }
 
 void Session::runFrames(long frames) {
-  for (long i = 0; i < frames && !ended(); ++i) engine_->stage().advanceFrame();
+  const bool timed = canvas_ || frameTimes_.isOpen();
+  for (long i = 0; i < frames && !ended(); ++i) {
+    if (timed)
+      runTimedFrame();
+    else
+      engine_->stage().advanceFrame();
+  }
+}
+
+void Session::runTimedFrame() {
+  using Clock = std::chrono::steady_clock;
+  engine::Stage& stage = engine_->stage();
+  const Clock::time_point start = Clock::now();
+  stage.advanceFrame();
+  const double updateMs = millisecondsSince(start);
+  double drawMs = 0;
+  if (canvas_ && !stage.ended()) {
+    const Clock::time_point drawStart = Clock::now();
+    canvas_->drawStage(stage);
+    drawMs = millisecondsSince(drawStart);
+  }
+  frameTimes_.write(stage.now(), updateMs, drawMs, 0);
 }
 
 bool Session::resolve(const Target& target, engine::Vec2& view, std::string& error) {

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/Application.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
+#include "platform/sim/FrameTimes.hpp"
 #include "platform/sim/Screenshots.hpp"
 #include "platform/sim/Script.hpp"
 #include "platform/sim/SimOptions.hpp"
@@ -40,7 +42,8 @@ class Session {
   engine::Engine& engine() { return *engine_; }
   engine::Application& application() { return *app_; }
 
-  // Moves the clock on by `frames` whole frames, stopping early if the game ends.
+  // Moves the clock on by `frames` whole frames, stopping early if the game ends; with --draw
+  // each frame is drawn into the canvas, with --frame-times each is timed.
   void runFrames(long frames);
   // With --screenshot-dir: the screen as it stands, as the next numbered PNG; a file that
   // cannot be written is reported on `err` and the run goes on.
@@ -48,12 +51,15 @@ class Session {
 
  private:
   bool resolve(const Target& target, engine::Vec2& view, std::string& error);
+  void runTimedFrame();
 
   SimOptions options_;
   std::filesystem::path temporary_;  // the writable folder made for this run, if any
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Application> app_;
   std::unique_ptr<Screenshots> screenshots_;
+  std::unique_ptr<engine::Canvas> canvas_;  // with --draw
+  FrameTimes frameTimes_;
 };
 
 }  // namespace sim

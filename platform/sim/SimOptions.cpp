@@ -63,6 +63,10 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
       if (!value(options.script)) return std::nullopt;
     } else if (arg == "--screenshot-dir") {
       if (!value(options.screenshotDir)) return std::nullopt;
+    } else if (arg == "--draw") {
+      options.draw = true;
+    } else if (arg == "--frame-times") {
+      if (!value(options.frameTimes)) return std::nullopt;
     } else if (arg == "--size") {
       if (!value(text)) return std::nullopt;
       if (!parseSize(text, options.frame)) {

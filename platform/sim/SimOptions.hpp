@@ -20,6 +20,8 @@ struct SimOptions {
   bool parentalGate = false;  // starts with the parental gate on
   std::uint32_t seed = 1;
   std::string screenshotDir;
+  bool draw = false;       // every frame drawn into the off-screen canvas
+  std::string frameTimes;  // one line a frame, when not empty
   std::vector<std::string> silenced;
 };
 

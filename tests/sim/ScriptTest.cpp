@@ -67,22 +67,32 @@ TEST(Script, RejectsBadLines) {
 
 TEST(Options, ParsesTheContractsOptions) {
   std::string error;
-  const auto o = parseOptions(
-      {"--assets", "A", "--writable", "W", "--size", "1920x1080", "--start", "MainMenu", "--script",
-       "s.txt", "--seed", "42", "--screenshot-dir", "shots", "--no-trace", "log,clip"},
-      error);
+  const auto o =
+      parseOptions({"--assets", "A", "--writable", "W", "--size", "1920x1080", "--start",
+                    "MainMenu", "--script", "s.txt", "--seed", "42", "--screenshot-dir", "shots",
+                    "--no-trace", "log,clip", "--draw", "--frame-times", "frames.tsv"},
+                   error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->assets, "A");
   EXPECT_EQ(o->frame, (engine::Size{1920, 1080}));
   EXPECT_EQ(o->seed, 42u);
   EXPECT_EQ(o->silenced, (std::vector<std::string>{"log", "clip"}));
-  EXPECT_TRUE(parseOptions({"--autoplay"}, error)->autoplay);
+  EXPECT_TRUE(o->draw);
+  EXPECT_EQ(o->frameTimes, "frames.tsv");
+  const auto plain = parseOptions({"--autoplay"}, error);
+  EXPECT_TRUE(plain->autoplay);
+  EXPECT_FALSE(plain->draw);
+  EXPECT_TRUE(plain->frameTimes.empty());
 }
 
 TEST(Options, RejectsBadOptions) {
   std::string error;
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--size", "960"}, {"--size", "0x640"}, {"--seed", "x"}, {"--start"}, {"--fly"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--size", "960"},
+                                                                {"--size", "0x640"},
+                                                                {"--seed", "x"},
+                                                                {"--start"},
+                                                                {"--fly"},
+                                                                {"--frame-times"}}) {
     EXPECT_FALSE(parseOptions(args, error));
     EXPECT_FALSE(error.empty());
   }

@@ -1,7 +1,10 @@
 // A runner session: --start, node-path taps through the view conversion, exit codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "platform/sim/Session.hpp"
@@ -124,6 +127,46 @@ TEST(Session, WaitAdvancesTheClockByWholeFrames) {
   std::istringstream in("wait 0.3\nwait 0.3\n");
   EXPECT_EQ(session.runScript(in, out), 0);
   EXPECT_EQ(session.engine().stage().frame(), 18);
+}
+
+// The lines of a --frame-times file, each split at its tabs into numbers.
+std::vector<std::vector<double>> frameLines(const std::filesystem::path& path) {
+  std::vector<std::vector<double>> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<double> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(std::stod(field));
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+TEST(Session, FrameTimesHaveALineAFrameWithTheClockAndTheDrawingOnlyWhenDrawn) {
+  const std::filesystem::path folder = testing::TempDir();
+  for (const bool draw : {false, true}) {
+    sim::SimOptions options;
+    options.start = "DemoLayer";
+    options.draw = draw;
+    options.frameTimes = (folder / (draw ? "drawn.tsv" : "undrawn.tsv")).string();
+    const RunResult r = run(options, "wait 0.3\nwait 0.1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = frameLines(options.frameTimes);
+    ASSERT_EQ(lines.size(), 12u) << draw;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_EQ(lines[i].size(), 4u) << i;
+      EXPECT_NEAR(lines[i][0], (i + 1) / 30.0, 1e-4) << i;
+      EXPECT_GE(lines[i][1], 0) << i;
+      EXPECT_EQ(lines[i][2] > 0, draw) << i;
+      EXPECT_EQ(lines[i][3], 0) << i;  // nothing is presented headless
+    }
+  }
+}
+
+TEST(Session, FrameTimesFileThatCannotBeWrittenIsABadOption) {
+  sim::SimOptions options;
+  options.frameTimes = (std::filesystem::path(testing::TempDir()) / "no/such/folder.tsv").string();
+  EXPECT_EQ(run(options, "").status, 2);
 }
 
 }  // namespace
