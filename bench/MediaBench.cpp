@@ -66,4 +66,21 @@ void BM_PhotoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoFrame)->Unit(benchmark::kMillisecond);
 
+// The main thread's part of a photo: the stage drawn at the request and the writer started.
+// The next frame, which completes it once the writer is done, runs outside the timing.
+void BM_PhotoRequest(benchmark::State& state) {
+  bench::LaunchedGame game("GamePlaySceneCake");
+  game.runFor(10);
+  bool written = true;
+  for (auto _ : state) {
+    game.engine().capture().request(
+        "photo.png", [&written](bool ok, const std::string&) { written = written && ok; });
+    state.PauseTiming();
+    game.stage().advanceFrame();
+    state.ResumeTiming();
+  }
+  if (!written) state.SkipWithError("the photo was not written");
+}
+BENCHMARK(BM_PhotoRequest)->Unit(benchmark::kMillisecond);
+
 }  // namespace

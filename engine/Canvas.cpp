@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/PngEncode.hpp"
 #include "engine/ReplaceFile.hpp"
@@ -29,6 +30,13 @@ void Canvas::drawStage(const Stage& stage) {
   if (!renderer_) return;
   renderer_->drawStage(stage);
   SDL_RenderPresent(target_);
+}
+
+SDL_Surface* Canvas::takeSurface() {
+  renderer_.reset();
+  if (target_ != nullptr) SDL_DestroyRenderer(target_);
+  target_ = nullptr;
+  return std::exchange(surface_, nullptr);
 }
 
 bool Canvas::writePng(const std::filesystem::path& path) const {

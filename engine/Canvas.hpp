@@ -22,6 +22,8 @@ class Canvas {
   bool ready() const { return renderer_ != nullptr; }
   void drawStage(const Stage& stage);
   SDL_Surface* surface() const { return surface_; }
+  // Hands the last drawing over to the caller, who frees it; the canvas draws no more.
+  SDL_Surface* takeSurface();
   // The last drawing; false, with no file left behind, when it cannot be written.
   bool writePng(const std::filesystem::path& path) const;
 

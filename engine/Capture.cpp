@@ -6,6 +6,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/PhotoWriter.hpp"
 #include "engine/ReplaceFile.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Textures.hpp"
@@ -23,6 +24,12 @@ bool plainFileName(const std::string& name) {
 
 }  // namespace
 
+Capture::Capture(Trace& trace, const Files& files, const Stage& stage, const Screen& screen,
+                 Textures& textures)
+    : trace_(trace), files_(files), stage_(stage), screen_(screen), textures_(textures) {}
+
+Capture::~Capture() = default;
+
 void Capture::removeLeftovers() const {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(files_.writableFolder(), ec)) {
@@ -33,27 +40,24 @@ void Capture::removeLeftovers() const {
 
 void Capture::request(const std::string& fileName, Done done) {
   trace_.emit("capture", {{"file", fileName}});
-  pending_.push_back({fileName, std::move(done), stage_.frame()});
+  std::string path;
+  std::unique_ptr<PhotoWriter> writer = start(fileName, path);
+  pending_.push_back({std::move(done), stage_.frame(), std::move(path), std::move(writer)});
 }
 
-bool Capture::write(const std::string& fileName, std::string& path) {
+std::unique_ptr<PhotoWriter> Capture::start(const std::string& fileName, std::string& path) {
   if (!plainFileName(fileName)) {
     logText("capture: '" + fileName + "' is not a plain file name");
-    return false;
+    return nullptr;
   }
   path = files_.writablePath(fileName).string();
   Canvas canvas(textures_, screen_);
   if (!canvas.ready()) {
     logText("capture: cannot draw off-screen");
-    return false;
+    return nullptr;
   }
   canvas.drawStage(stage_);
-  if (!canvas.writePng(path)) {
-    logText("capture: cannot write " + path);
-    return false;
-  }
-  textures_.forget(path);  // a picture made from an earlier capture must not show again
-  return true;
+  return std::make_unique<PhotoWriter>(canvas.takeSurface(), path);
 }
 
 void Capture::finishFrame() {
@@ -64,10 +68,12 @@ void Capture::finishFrame() {
     return true;
   });
   for (Request& request : due) {
-    std::string path;
-    const bool ok = write(request.fileName, path);
-    trace_.emit("captured", {{"ok", ok}, {"path", path}});
-    if (request.done) request.done(ok, path);
+    const bool ok = request.writer && request.writer->wait();
+    if (request.writer && !ok) logText("capture: cannot write " + request.path);
+    // A picture made from an earlier capture must not show again.
+    if (ok) textures_.forget(request.path);
+    trace_.emit("captured", {{"ok", ok}, {"path", request.path}});
+    if (request.done) request.done(ok, request.path);
   }
 }
 

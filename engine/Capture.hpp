@@ -1,15 +1,18 @@
 // Screen capture: what the stage shows, written as a PNG file into the writable folder, and
-// reported to a completion call on a later frame.
+// reported to a completion call on a later frame. The stage is drawn when the capture is
+// asked for; encoding and writing run on a thread of their own meanwhile.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class Files;
+class PhotoWriter;
 class Screen;
 class Stage;
 class Textures;
@@ -20,13 +23,18 @@ class Capture {
   using Done = std::function<void(bool ok, const std::string& path)>;
 
   Capture(Trace& trace, const Files& files, const Stage& stage, const Screen& screen,
-          Textures& textures)
-      : trace_(trace), files_(files), stage_(stage), screen_(screen), textures_(textures) {}
+          Textures& textures);
+  // Waits for the files still being written; their completions are not called.
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
 
-  // `fileName` is a plain file name in the writable folder. The stage is drawn at the end of
-  // the next frame; a failed write reports false and leaves no file.
+  // `fileName` is a plain file name in the writable folder. The stage is drawn now, as it
+  // stands; the completion comes at the end of the next frame, once the file is whole (the
+  // frame waits for the writer only when it is not done by then). A failed write reports
+  // false and leaves no file.
   void request(const std::string& fileName, Done done);
-  // The stage's frame-end work: carries out the requests made before this frame.
+  // The stage's frame-end work: completes the requests made before this frame.
   void finishFrame();
   bool pending() const { return !pending_.empty(); }
   // Removes the partial files that a run killed while writing left in the writable folder.
@@ -34,12 +42,14 @@ class Capture {
 
  private:
   struct Request {
-    std::string fileName;
     Done done;
     std::int64_t frame;
+    std::string path;                     // empty when the name is refused
+    std::unique_ptr<PhotoWriter> writer;  // none when nothing could be drawn
   };
 
-  bool write(const std::string& fileName, std::string& path);
+  // Draws the stage and starts writing it; no writer when the name or the drawing fails.
+  std::unique_ptr<PhotoWriter> start(const std::string& fileName, std::string& path);
 
   Trace& trace_;
   const Files& files_;

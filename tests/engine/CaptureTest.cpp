@@ -6,8 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Action.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Sprite.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"
@@ -103,6 +105,34 @@ TEST_F(Capturing, WritesWhatIsDrawnAndCompletesOnTheNextFrame) {
   EXPECT_EQ(kinds, (std::vector<std::string>{
                        R"("ev":"capture","file":"GalleryImageName.png"})",
                        R"("ev":"captured","ok":true,"path":")" + shot.path + "\"}"}));
+}
+
+// The writer runs beside frames that decode and draw pictures; the completion comes on the
+// main thread with the file whole, and the picture is the stage as it stood at the request.
+TEST_F(Capturing, ThreadWritesWhileFramesDrawAndCompletesOnTheMainThreadWithTheFileWhole) {
+  const std::thread::id main = std::this_thread::get_id();
+  std::thread::id completedOn;
+  engine->capture().request("shot.png", [&](bool ok, const std::string& path) {
+    completedOn = std::this_thread::get_id();
+    shot = {true, ok, path};
+    SDL_Surface* image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 480);
+    const SDL_Color red = pixel(image, 350, 120);
+    EXPECT_EQ((std::array<int, 3>{red.r, red.g, red.b}), (std::array<int, 3>{255, 0, 0}));
+    SDL_FreeSurface(image);
+  });
+  Ref<Sprite> cover = Sprite::create("green.png");  // after the request: not in the picture
+  cover->setPosition({700, 400});
+  cover->setScale(30);
+  layer->addChild(cover);
+  Canvas canvas(engine->textures(), engine->screen());
+  engine->textures().purge();
+  canvas.drawStage(engine->stage());
+  engine->stage().advanceFrame();
+  ASSERT_TRUE(shot.called);
+  EXPECT_TRUE(shot.ok);
+  EXPECT_EQ(completedOn, main);
 }
 
 TEST_F(Capturing, SecondCaptureIsWhatAPictureOfTheFileShowsThen) {

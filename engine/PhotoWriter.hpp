@@ -1,0 +1,31 @@
+// Encodes a drawn picture as PNG and writes it, on a thread of its own, so that the frame
+// that drew it goes on at once.
+#pragma once
+
+#include <filesystem>
+#include <thread>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class PhotoWriter {
+ public:
+  // Takes `picture` and starts writing it to `path` (through the partial file beside it).
+  PhotoWriter(SDL_Surface* picture, std::filesystem::path path);
+  // Waits for the write when it has not been waited for.
+  ~PhotoWriter();
+  PhotoWriter(const PhotoWriter&) = delete;
+  PhotoWriter& operator=(const PhotoWriter&) = delete;
+
+  // Waits until the file is whole or the write failed; true when the file is whole.
+  bool wait();
+
+ private:
+  SDL_Surface* picture_;
+  std::filesystem::path path_;
+  bool ok_ = false;  // written by the thread, read once it has been joined
+  std::thread thread_;
+};
+
+}  // namespace engine
