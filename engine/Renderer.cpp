@@ -231,8 +231,13 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine&
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
+  // The output in drawing units: a renderer that stretches its drawing shows fewer of them.
+  int outputPixelsWide = 0, outputPixelsHigh = 0;
+  SDL_GetRendererOutputSize(target_, &outputPixelsWide, &outputPixelsHigh);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  const double outputWidth = outputPixelsWide / (scaleX > 0 ? scaleX : 1.0f);
+  const double outputHeight = outputPixelsHigh / (scaleY > 0 ? scaleY : 1.0f);
   const double left = std::max(place.minX(), -1.0);
   const double top = std::max(place.minY(), -1.0);
   const double right = std::min(place.maxX(), outputWidth + 1.0);

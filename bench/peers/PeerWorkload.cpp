@@ -1,6 +1,8 @@
 // The peer workload in our engine: 300 textured sprites, each in an endless loop of eased
 // moves, scales and fades, and two particle emitters, drawn in the game's window at 960 x 640
-// as fast as it goes. Prints the mean milliseconds a frame after a warm-up.
+// as fast as it goes. Arguments: the frames to time, and "picture" to draw through the window's
+// frame picture (as a window that keeps its frames does). Prints the mean milliseconds a frame
+// after a warm-up.
 #include <SDL2/SDL.h>
 
 #include <charconv>
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
       config.assets = PANFABLE_ASSETS_DIR;
       config.writable = pattern;
       config.settingsDurability = engine::Settings::Durability::Unsynced;
+      if (argc > 2 && std::string(argv[2]) == "picture") window->keepFrames();
       engine::Engine engine(std::move(config));
       engine::Renderer renderer(window->renderer(), engine.textures(), engine.screen());
       engine.stage().runFirst(makeWorkload());

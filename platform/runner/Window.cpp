@@ -31,7 +31,7 @@ bool Window::create(const std::string& title, std::string& error) {
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   // Stretching looks smoother filtered; the hint applies to textures made after it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (renderer_ == nullptr || !makePicture()) {
+  if (renderer_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
@@ -47,7 +47,8 @@ bool Window::makePicture() {
 }
 
 bool Window::remakePicture() {
-  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  if (picture_ == nullptr) return true;
+  SDL_DestroyTexture(picture_);
   picture_ = nullptr;
   return renderer_ != nullptr && makePicture();
 }
@@ -64,10 +65,22 @@ std::uint32_t Window::id() const {
 }
 
 void Window::beginFrame() {
-  SDL_SetRenderTarget(renderer_, picture_);
+  if (keepFrames_ && picture_ == nullptr && !makePicture()) keepFrames_ = false;
+  if (picture_ != nullptr) {
+    SDL_SetRenderTarget(renderer_, picture_);
+    return;
+  }
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0)
+    SDL_RenderSetScale(renderer_, static_cast<float>(width / frame_.width),
+                       static_cast<float>(height / frame_.height));
 }
 
 void Window::present() {
+  if (picture_ == nullptr) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -83,6 +96,7 @@ engine::Vec2 Window::toFrame(int x, int y) const {
 }
 
 SurfaceRef Window::readFrame() const {
+  if (picture_ == nullptr) return nullptr;
   const int width = static_cast<int>(std::lround(frame_.width));
   const int height = static_cast<int>(std::lround(frame_.height));
   SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

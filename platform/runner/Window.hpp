@@ -1,5 +1,7 @@
-// The game's window: drawing goes to a picture of the game's screen size, which each
-// presented frame stretches over the whole window, however it has been resized.
+// The game's window: drawing in frame pixels is stretched over the whole window, however it
+// has been resized. It goes straight into the window; a window that keeps its frames draws
+// into a picture of the frame's size instead, stretched over the window at each present, so
+// that the last frame can be read back.
 #pragma once
 
 #include <cstdint>
@@ -33,15 +35,19 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   std::uint32_t id() const;
 
-  // Everything drawn from here to present() lands in the frame picture.
+  // From the next frame on, draws through the frame picture, so that readFrame() works.
+  void keepFrames() { keepFrames_ = true; }
+  // Everything drawn from here to present() lands in the window (or the frame picture).
   void beginFrame();
   void present();
 
   // A point in window coordinates, as mouse events carry them, in frame pixels.
   engine::Vec2 toFrame(int x, int y) const;
-  // The frame picture as last presented, or nothing when it cannot be read back.
+  // The frame picture as last presented, or nothing when it cannot be read back or the
+  // window does not keep its frames.
   SurfaceRef readFrame() const;
   // Makes the frame picture again, after the renderer lost its textures; false when it cannot.
+  // A window without one has nothing to make.
   bool remakePicture();
 
  private:
@@ -53,6 +59,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;
   bool videoStarted_ = false;
+  bool keepFrames_ = false;
 };
 
 }  // namespace runner

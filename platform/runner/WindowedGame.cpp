@@ -47,6 +47,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
     traceFile_.open(options.traceFile);
     if (traceFile_) trace = &traceFile_;
   }
+  if (!options.finalFrames.empty()) window_->keepFrames();
   if (!options.frameTimes.empty()) frameTimes_ = std::fopen(options.frameTimes.c_str(), "w");
   const auto setUp = [this](engine::EngineConfig& config) { shell_.setUp(config); };
   session_ =

@@ -64,6 +64,7 @@ struct WindowTest : ::testing::Test {
     std::string error;
     game = DesktopGame::start(options, lines, error);
     ASSERT_TRUE(game) << error;
+    game->window().keepFrames();
   }
   void TearDown() override {
     game.reset();
@@ -187,6 +188,7 @@ TEST(DesktopAutoplay, PlaysItselfInRealTimeOntoTheMainMenuUnderTheBanner) {
   std::string error;
   auto game = DesktopGame::start(options, lines, error);
   ASSERT_TRUE(game) << error;
+  game->window().keepFrames();
   EXPECT_EQ(game->run(report), 0);
   EXPECT_NEAR(game->engine().stage().now(), 5, 1e-9);
   auto surface = game->window().readFrame();
