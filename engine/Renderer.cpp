@@ -1,6 +1,7 @@
 // Stage drawing with SDL's renderer. Pictures, placeholders and labels are textures: one whose
 // corners stay at right angles goes through the renderer's copy (quickest at its own size and
-// on whole pixels), a skewed one as triangles. Particles are small squares.
+// on whole pixels), a skewed one as triangles. Particles are small squares, an emitter's all
+// drawn in one call.
 #include "engine/Renderer.hpp"
 
 #include <SDL2/SDL.h>
@@ -284,15 +285,26 @@ void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, dou
 }
 
 void Renderer::drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha) {
+  // Every particle a square of two triangles, all of them in one call.
   const double scale = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-  for (const Particle& p : emitter.particles()) {
+  const std::vector<Particle> particles = emitter.particles();
+  if (particles.empty()) return;
+  vertices_.clear();
+  indices_.clear();
+  for (const Particle& p : particles) {
     const Vec2 centre = toPixels.apply(p.position);
-    const auto side = static_cast<float>(p.size * scale);
-    const SDL_FRect square{static_cast<float>(centre.x) - side / 2,
-                           static_cast<float>(centre.y) - side / 2, side, side};
-    SDL_SetRenderDrawColor(target_, p.colour.r, p.colour.g, p.colour.b, byte(p.colour.a * alpha));
-    SDL_RenderFillRectF(target_, &square);
+    const auto half = static_cast<float>(p.size * scale / 2);
+    const auto x = static_cast<float>(centre.x), y = static_cast<float>(centre.y);
+    const SDL_Color colour{p.colour.r, p.colour.g, p.colour.b, byte(p.colour.a * alpha)};
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back({{x - half, y - half}, colour, {0, 0}});
+    vertices_.push_back({{x + half, y - half}, colour, {0, 0}});
+    vertices_.push_back({{x + half, y + half}, colour, {0, 0}});
+    vertices_.push_back({{x - half, y + half}, colour, {0, 0}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
+  SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/Geometry.hpp"
 
@@ -14,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -77,6 +79,9 @@ class Renderer {
   std::map<std::string, SDL_Texture*> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
+  // The particles' corners and triangles, kept so that every frame reuses their storage.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace engine
