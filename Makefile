@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers format clean
+.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers dist format clean
 
 deps:
 	@./scripts/install-deps
@@ -61,6 +61,10 @@ run: build
 # scenes built over and over repeat, in build/bench-log.txt.
 bench: build
 	@./build/panfable-bench 2>build/bench-log.txt
+
+# The shipped library without its debug information (build/dist/), and that information beside it.
+dist: build
+	@./scripts/dist build
 
 # The peer workload in our engine and in the peer engine, interleaved under one X server's GL.
 ROUNDS ?= 3
