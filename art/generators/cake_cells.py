@@ -20,7 +20,7 @@ from palette import OUTLINE, OUTLINE_1X, base, light, shade
 OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(".")
 CAKE_W, CAKE_H = 220, 170
 THUMB = 64
-THUMB_STROKE = 2
+THUMB_STROKE = OUTLINE_1X
 
 # Where the cake is inside its 220 x 170 picture.
 CX, RX = 110, 92
