@@ -646,10 +646,15 @@ def cheese_baked():
 
 @picture("scenes/pizza/cheese", 160, 60)
 def cheese():
-    # Tomato sauce under melted cheese, fading in over the base.
+    # Tomato sauce under grated cheese, fading in over the base; the oven melts it.
     out = p(ellipse(80, 30, 76, 27), B("red"))
     out += p(ellipse(80, 31, 72, 24), D("red"))
-    out += cheese_blob(80, 29, 68, 22)
+    for i in range(60):
+        a = i * 2.39996
+        r = math.sqrt((i + 0.5) / 60)
+        x, y = 80 + math.cos(a) * r * 62, 30 + math.sin(a) * r * 19
+        out += o(rect(x - 6, y - 2, 12, 4, 2), B("yellow") if i % 3 else L("yellow"),
+                 f'transform="rotate({(i * 47) % 180 - 90} {x:.1f} {y:.1f})"', width=1.2)
     return out
 
 
