@@ -256,6 +256,7 @@ def counter(width, height, top_y, lip, top, front, doors, knobs="steel"):
     out += rect(-5, height - 10, width + 10, 15, 0, shade(top), False)  # the far edge
     out += stroke(f"M-5 {height - 10} L{width + 5} {height - 10}")
     out += rect(-5, -5, width + 10, top_y - lip + 5, 0, light(front))
+    out += rect(-5, -5, width + 10, top_y - lip + 5, 0, base("cream"), False, 'opacity="0.35"')
     out += rect(-5, top_y - lip, width + 10, lip, 6, light(top))
     door_w = (width - 20) / doors
     for i in range(doors):
@@ -282,18 +283,17 @@ def cake_kitchen():
     body += view
     body += shelf(70, 890, 430)
     body += shelf(85, 450, 252)
-    # hints of a cake kitchen, where the props leave room: a cupcake, a jar of sprinkles
+    # a hint of a cake kitchen where the props leave room: a cupcake in soft tones
     body += cupcake(420, 252)
-    body += jar(480, 430, 34, 40, base("pink"), light("yellow"))
     return picture(960, 640, body, defs + clip)
 
 
 def cupcake(x, y):
     out = path(f"M{x - 16} {y + 24} L{x + 16} {y + 24} L{x + 11} {y} L{x - 11} {y} Z",
-               base("yellow"))
+               light("yellow"))
     out += path(f"M{x - 19} {y + 24} Q{x - 20} {y + 44} {x} {y + 44} Q{x + 20} {y + 44} "
-                f"{x + 19} {y + 24} Z", base("pink"))
-    out += circle(x, y + 48, 6, base("red"))
+                f"{x + 19} {y + 24} Z", light("pink"))
+    out += circle(x, y + 48, 5, light("red"))
     return out
 
 
@@ -364,12 +364,12 @@ def pictures():
         "scenes/hotDogBg.svg": hot_dog_bg(),
         "scenes/spaghettiBg.svg": spaghetti_bg(),
         "scenes/rooms/cakeCounter.svg": picture(
-            960, 240, counter(960, 240, 110, 18, "cream", "pink", 6)),
+            960, 240, counter(960, 240, 110, 18, "wall", "pink", 6)),
         "scenes/rooms/iceCreamCounter.svg": picture(
             960, 240, counter(960, 240, 110, 18, "white", "blue", 6)),
         "scenes/pizza/table.svg": picture(880, 280, counter(880, 280, 70, 16, "wood", "red", 5)),
         "scenes/rooms/hotDogCounter.svg": picture(
-            880, 300, counter(880, 300, 60, 16, "steel", "orange", 5, "white")),
+            880, 300, counter(880, 300, 60, 16, "cream", "orange", 5)),
         "scenes/rooms/spaghettiCounter.svg": picture(
             880, 300, counter(880, 300, 60, 16, "wood", "green", 5)),
         "scenes/rooms/curtain.svg": picture(120, 120, curtain_back(120, 120, "pink")),
