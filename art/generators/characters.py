@@ -405,11 +405,11 @@ def look(who, **changes):
 
 # name prefix of each part picture -> (spec, look, the part names the layout gives)
 CAST = {
-    "mainPage/boy": (menu_spec(90, 130, 72, (45, 161.5), 28, (24, 78), (98, 119.34),
+    "mainPage/boy": (menu_spec(90, 130, 72, (45, 161.5), 28, (24, 78), (94, 119.34),
                                (63, 30), (45, -10)), look(BOY)),
-    "mainPage/girl": (menu_spec(85, 125, 68, (42.5, 154.75), 32, (24, 75), (93, 114.75),
+    "mainPage/girl": (menu_spec(85, 125, 68, (42.5, 154.75), 32, (24, 75), (89, 114.75),
                                 (59.5, 30), (42.5, -10)), look(GIRL)),
-    "mainPage/chef": (menu_spec(100, 150, 80, (50, 185), 20, (24, 90), (108, 137.7),
+    "mainPage/chef": (menu_spec(100, 150, 80, (50, 185), 20, (24, 90), (104, 137.7),
                                 (70, 30), (50, -10)), look(CHEF)),
     "characters/cakeBoy/": (cake_spec(70, 150, 49, (35, 140), (14, 60), (65, 82.5)),
                             look(BOY, apron="pink")),

@@ -185,12 +185,16 @@ def plant(x, y, s=1.0):
 
 
 def curtain_back(width, height, colour):
-    """The curtain's rod and the fold behind it: what shows when the drape sways."""
-    out = path(f"M6 {height - 14} L{width - 6} {height - 14} L{width - 14} 6 "
-               f"Q{width / 2} 18 14 6 Z", shade(colour))
+    """The curtain's rod and the ruffle behind its top: what shows when the drape sways."""
+    w = (width - 12) / 4
+    d = f"M6 {height - 10} L{width - 6} {height - 10} L{width - 6} {height - 26}"
+    for i in range(4):
+        x = width - 6 - i * w
+        d += f" Q{x - w / 2} {height - 38} {x - w} {height - 26}"
+    out = path(d + " Z", shade(colour))
     out += rect(2, height - 14, width - 4, 10, 5, base("wood"))
-    for i in range(5):
-        out += circle(10 + i * (width - 20) / 4, height - 9, 5, light("wood"))
+    for x in (7, width - 7):
+        out += circle(x, height - 9, 6, light("wood"))
     return out
 
 
