@@ -329,10 +329,6 @@ def pizza_wall():
     clip, view = window(330, 382, 590, 590, hills, panes=2)
     body += view
     body += plant(390, 372, 1.1) + plant(530, 372, 0.9)
-    # tomato, basil and flour in jars, below where the chef stands
-    body += shelf(620, 880, 296)
-    for i, (lid, contents) in enumerate((("red", "red"), ("green", "green"), ("wood", "cream"))):
-        body += jar(670 + i * 80, 296, 32, 36, base(lid), light(contents))
     return picture(960, 640, body, defs + clip)
 
 
@@ -340,7 +336,7 @@ def hot_dog_bg():
     body = wall("cream")
     for i in range(0, 20):  # diner stripes below the window
         body += rect(i * 50 - 10, 0, 25, 330, 0, light("yellow"), False)
-    road = street(-10, 970, 375, 620,
+    road = street(-10, 970, 392, 620,
                   [(120, 160, 60, "red"), (460, 120, 44, "blue"), (700, 190, 70, "orange")])
     clip, view = window(16, 345, 944, 622, road, panes=4)
     body += view
@@ -352,7 +348,7 @@ def spaghetti_bg():
     body = wall("wall")
     body += tiles("spaghettiTiles", 200, 335)
     # the cars climb the street from right to left, as the scene drives them
-    road = street(-10, 970, 398, 620,
+    road = street(-10, 970, 410, 620,
                   [(80, 150, 40, "yellow"), (380, 180, 60, "pink"), (690, 150, 50, "blue")],
                   slope=60 / 1267)
     clip, view = window(16, 360, 944, 622, road, panes=3)
@@ -368,12 +364,12 @@ def pictures():
         "scenes/hotDogBg.svg": hot_dog_bg(),
         "scenes/spaghettiBg.svg": spaghetti_bg(),
         "scenes/rooms/cakeCounter.svg": picture(
-            960, 240, counter(960, 240, 110, 18, "wall", "pink", 6)),
+            960, 240, counter(960, 240, 110, 18, "cream", "pink", 6)),
         "scenes/rooms/iceCreamCounter.svg": picture(
             960, 240, counter(960, 240, 110, 18, "white", "blue", 6)),
         "scenes/pizza/table.svg": picture(880, 280, counter(880, 280, 70, 16, "wood", "red", 5)),
         "scenes/rooms/hotDogCounter.svg": picture(
-            880, 300, counter(880, 300, 60, 16, "cream", "orange", 5)),
+            880, 300, counter(880, 300, 60, 16, "wall", "orange", 5)),
         "scenes/rooms/spaghettiCounter.svg": picture(
             880, 300, counter(880, 300, 60, 16, "wood", "green", 5)),
         "scenes/rooms/curtain.svg": picture(120, 120, curtain_back(120, 120, "pink")),
