@@ -3,8 +3,9 @@
 Each character is drawn once, in its layout's body space (layout points, y up, origin at the
 bottom left of the body node), and every part picture (head, body, arm, legs) is the same
 drawing cut to that part's rectangle at twice the layout size. So the parts join exactly where
-the layout puts them; each arm's shoulder is a round cap centred on the arm's pivot, and each
-head carries a neck long enough to stay joined while the clips turn and lift it.
+the layout puts them: each arm's shoulder is round about the arm's pivot, a head drawn behind
+its body carries a neck long enough to stay joined while the clips lift it, and a head drawn in
+front leaves the neck to the body, so that turning it swings no neck.
 """
 import sys
 from pathlib import Path
@@ -159,7 +160,7 @@ def torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, colour):
     height = neck_y - hem_y
     out = f'<clipPath id="torso"><path d="{outline}"/></clipPath>\n'
     out += path(outline, base(colour), False)
-    out += f'<g clip-path="url(#torso)">\n'
+    out += '<g clip-path="url(#torso)">\n'
     out += rect(cx + hem_w * 0.55, hem_y - 5, hem_w, height + 10, 0, shade(colour), False)
     out += rect(cx - hem_w - 5, hem_y - 5, 2 * hem_w + 10, height * 0.12 + 5, 0, shade(colour),
                 False)
@@ -171,7 +172,7 @@ def torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, colour):
 
 
 def apron(cx, top, hem_y, half_width, colour):
-    """A bib apron in the dish's colour, with a pocket and a heart of a stitch."""
+    """A bib apron in the dish's colour, with a pocket."""
     bib = half_width * 0.55
     out = path(
         f"M{cx - bib} {top} L{cx + bib} {top} L{cx + bib} {top - (top - hem_y) * 0.35} "
