@@ -289,6 +289,8 @@ def cake_kitchen():
     body += shelf(85, 450, 252)
     # a hint of a cake kitchen where the props leave room: a cupcake in soft tones
     body += cupcake(420, 252)
+    # the tall stool the girl stands on behind the counter, to reach the shelves
+    body += stool(45, 240, 325)
     return picture(960, 640, body, defs + clip)
 
 
@@ -298,6 +300,17 @@ def cupcake(x, y):
     out += path(f"M{x - 19} {y + 24} Q{x - 20} {y + 44} {x} {y + 44} Q{x + 20} {y + 44} "
                 f"{x + 19} {y + 24} Z", light("pink"))
     out += circle(x, y + 48, 5, light("red"))
+    return out
+
+
+def stool(x, floor, seat):
+    """A tall wooden stool whose seat's top is at `seat`, standing at `floor`."""
+    out = ""
+    for side in (-1, 1):
+        out += path(f"M{x + side * 16} {seat - 6} L{x + side * 26} {floor} "
+                    f"L{x + side * 18} {floor} L{x + side * 9} {seat - 6} Z", shade("wood"))
+    out += rect(x - 20, floor + (seat - floor) * 0.35, 40, 7, 3.5, base("wood"))
+    out += rect(x - 30, seat - 10, 60, 10, 5, light("wood"))
     return out
 
 
