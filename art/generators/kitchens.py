@@ -347,8 +347,8 @@ def pizza_wall():
 
 def hot_dog_bg():
     body = wall("cream")
-    for i in range(0, 20):  # diner stripes below the window
-        body += rect(i * 50 - 10, 0, 25, 330, 0, light("yellow"), False)
+    for i in range(0, 20):  # soft diner stripes below the window
+        body += rect(i * 50 - 10, 0, 25, 330, 0, light("yellow"), False, 'opacity="0.6"')
     road = street(-10, 970, 392, 620,
                   [(120, 160, 60, "red"), (460, 120, 44, "blue"), (700, 190, 70, "orange")])
     clip, view = window(16, 345, 944, 622, road, panes=4)
