@@ -79,9 +79,13 @@ def face(cx, cy, r, look, hat=1.88):
             out += circle(cx + side * r * 0.94, cy + r * 0.22, r * 0.13, base("red"))
     for side in (-1, 1):  # ears
         out += circle(cx + side * r * 0.93, cy - r * 0.05, r * 0.2, base(look.skin))
-    out += circle(cx, cy, r, base(look.skin))
-    out += ellipse(cx + r * 0.15, cy - r * 0.55, r * 0.55, r * 0.25, shade(look.skin), False)
-    out += circle(cx, cy, r - LINE / 2, "none")  # keeps the outline over the shade
+    out += circle(cx, cy, r, base(look.skin), False)
+    # the shade along the face's lower edge, inside the face
+    out += f'<clipPath id="face"><circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}"/></clipPath>\n'
+    out += '<g clip-path="url(#face)">\n'
+    out += ellipse(cx + r * 0.25, cy - r * 1.05, r * 0.95, r * 0.3, shade(look.skin), False)
+    out += "</g>\n"
+    out += circle(cx, cy, r, "none")
     if look.kind == "chef":
         out += chef_hat(cx, cy, r, hat)
     elif look.kind == "boy":
