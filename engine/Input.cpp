@@ -45,11 +45,13 @@ ListenerId InputRouter::addKeyListener(Node& owner, KeyHandlers handlers) {
   return add(std::move(l));
 }
 
-ListenerId InputRouter::addKeyListener(int priority, KeyHandlers handlers, Node* owner) {
+ListenerId InputRouter::addKeyListener(int priority, KeyHandlers handlers, Node* owner,
+                                       bool swallow) {
   Listener l;
   l.isTouch = false;
   l.priority = priority;
   l.owner = owner;
+  l.swallow = swallow;
   l.key = std::move(handlers);
   return add(std::move(l));
 }
@@ -172,10 +174,10 @@ void InputRouter::keyPressed(Key key) {
   if (!open()) return;
   for (ListenerId lid : orderedListeners(false)) {
     auto it = listeners_.find(lid);
-    if (it == listeners_.end() || !it->second.key.pressed) continue;
-    const auto handler = it->second.key.pressed;
-    handler(key);
-    if (stage_.ended()) return;
+    if (it == listeners_.end()) continue;
+    const bool swallow = it->second.swallow;
+    if (const auto handler = it->second.key.pressed) handler(key);
+    if (swallow || stage_.ended()) return;
   }
 }
 
@@ -183,10 +185,10 @@ void InputRouter::keyReleased(Key key) {
   if (!open()) return;
   for (ListenerId lid : orderedListeners(false)) {
     auto it = listeners_.find(lid);
-    if (it == listeners_.end() || !it->second.key.released) continue;
-    const auto handler = it->second.key.released;
-    handler(key);
-    if (stage_.ended()) return;
+    if (it == listeners_.end()) continue;
+    const bool swallow = it->second.swallow;
+    if (const auto handler = it->second.key.released) handler(key);
+    if (swallow || stage_.ended()) return;
   }
 }
 

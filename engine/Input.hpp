@@ -50,7 +50,9 @@ class InputRouter {
   ListenerId addTouchListener(int priority, TouchHandlers handlers, bool swallow,
                               Node* owner = nullptr);
   ListenerId addKeyListener(Node& owner, KeyHandlers handlers);
-  ListenerId addKeyListener(int priority, KeyHandlers handlers, Node* owner = nullptr);
+  // A swallowing key listener keeps the keys it hears from every listener after it.
+  ListenerId addKeyListener(int priority, KeyHandlers handlers, Node* owner = nullptr,
+                            bool swallow = false);
 
   void remove(ListenerId id);
   // Every listener of every kind; safe from inside a handler.

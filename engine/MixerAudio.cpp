@@ -45,19 +45,19 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string MixerAudio::locate(const std::string& file) {
-  if (const auto path = Engine::current().files().resolve(file)) return path->string();
+SDL_RWops* MixerAudio::openFile(const std::string& file) {
+  if (StreamRef stream = Engine::current().files().open(file)) return stream.release();
   if (reported_.insert(file).second) logText("audio: no sound file '" + file + "'");
-  return {};
+  return nullptr;
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
   if (!open_) return;
-  const std::string path = locate(file);
-  if (path.empty()) return;
+  SDL_RWops* stream = openFile(file);
+  if (stream == nullptr) return;
   Mix_HaltMusic();
   if (music_ != nullptr) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = Mix_LoadMUS_RW(stream, 1);
   if (music_ == nullptr) {
     if (reported_.insert(file).second)
       logText("audio: cannot play '" + file + "': " + Mix_GetError());
@@ -75,8 +75,8 @@ void MixerAudio::setMusicVolume(double volume) {
 Mix_Chunk* MixerAudio::effect(const std::string& file) {
   if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  if (const std::string path = locate(file); !path.empty()) {
-    chunk = Mix_LoadWAV(path.c_str());
+  if (SDL_RWops* stream = openFile(file)) {
+    chunk = Mix_LoadWAV_RW(stream, 1);
     if (chunk == nullptr && reported_.insert(file).second)
       logText("audio: cannot play '" + file + "': " + Mix_GetError());
   }

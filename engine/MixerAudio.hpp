@@ -1,4 +1,4 @@
-// The desktop's sound: background music and effects through SDL_mixer. Files resolve through
+// The sound: background music and effects through SDL_mixer. Files resolve through
 // the engine's search folders; a missing or unreadable one is silent and logged once.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 struct _Mix_Music;
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -33,8 +34,8 @@ class MixerAudio final : public AudioBackend {
   void stopAllEffects() override;
 
  private:
-  // The file's path, or nothing (logged the first time).
-  std::string locate(const std::string& file);
+  // The file opened for the mixer to take over, or nothing (logged the first time).
+  SDL_RWops* openFile(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
 
   bool open_ = false;

@@ -11,6 +11,7 @@
 
 #include "engine/DrawOrder.hpp"
 #include "engine/Emitter.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/RoundedRectangle.hpp"
 #include "engine/Screen.hpp"
@@ -22,7 +23,8 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Under the assets folder, with its licence beside it.
+constexpr const char* kLabelFont = "fonts/DejaVuSans.ttf";
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
@@ -71,7 +73,8 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
     : target_(target), textures_(textures), screen_(screen), generation_(textures.generation()) {
   if (TTF_Init() == 0) {
     fontOpened_ = true;
-    font_ = TTF_OpenFont(kLabelFont, kLabelPoints);
+    if (StreamRef stream = textures.files().open(kLabelFont))
+      font_ = TTF_OpenFontRW(stream.release(), 1, kLabelPoints);
   }
   if (font_ == nullptr)
     logFormat("renderer: cannot open the font %s; placeholders go unlabelled", kLabelFont);
@@ -79,12 +82,17 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
 }
 
 Renderer::~Renderer() {
+  forgetTextures();
+  if (font_ != nullptr) TTF_CloseFont(font_);
+  if (fontOpened_) TTF_Quit();
+}
+
+void Renderer::forgetTextures() {
   dropPictures();
   dropPlaceholders();
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
-  if (font_ != nullptr) TTF_CloseFont(font_);
-  if (fontOpened_) TTF_Quit();
+  labels_.clear();
 }
 
 void Renderer::dropPictures() {

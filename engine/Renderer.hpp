@@ -38,6 +38,9 @@ class Renderer {
   // fade shows at this moment.
   void drawStage(const Stage& stage);
   void drawTree(Node& root);
+  // Lets go of every texture made so far: the renderer lost them (a phone's graphics
+  // context went away). Each is made again when next drawn.
+  void forgetTextures();
 
  private:
   struct Picture {

@@ -15,8 +15,7 @@ void Textures::FreeSurface::operator()(SDL_Surface* surface) const {
 SDL_Surface* Textures::picture(const std::string& file) {
   if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second.get();
   SDL_Surface* surface = nullptr;
-  if (const auto path = files_.resolve(file))
-    surface = decodePicture(SDL_RWFromFile(path->c_str(), "rb"), file);
+  if (StreamRef stream = files_.open(file)) surface = decodePicture(stream.release(), file);
   pictures_[file].reset(surface);  // a miss is remembered too, until the next purge
   return surface;
 }

@@ -27,6 +27,7 @@ class Textures {
   // Drops one picture, whose file has just been written anew.
   void forget(const std::string& file);
   std::size_t cachedCount() const { return pictures_.size(); }
+  const Files& files() const { return files_; }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }
 

@@ -28,6 +28,9 @@ inline constexpr const char* kVideo31Viewed = "video31Viewed";
 inline constexpr const char* kVideo32Viewed = "video32Viewed";
 inline constexpr const char* kVideo33Viewed = "video33Viewed";
 
+// Whether every address the game opens passes the parental gate first (the host's choice).
+inline constexpr const char* kParentalGate = "parentalGate";
+
 // Main menu and its overlay.
 inline constexpr const char* kIsOnLoading = "isOnLoading";
 inline constexpr const char* kIsAdShowing = "isAdShowing";

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "app/SettingsKeys.hpp"
@@ -54,6 +55,19 @@ void handleBannerHeight(int pixels) {
   SendMessageWithParams("hideAd");
 }
 
+// "enabled" is "true" or "false"; anything else changes nothing.
+void setParentalGate(const json_t* enabled) {
+  const std::string_view text =
+      json_is_string(enabled)
+          ? std::string_view(json_string_value(enabled), json_string_length(enabled))
+          : std::string_view();
+  if (text != "true" && text != "false") {
+    engine::logText("bridge: setParentalGate wants \"enabled\" to be \"true\" or \"false\"");
+    return;
+  }
+  engine::Engine::current().settings().setBool(kParentalGate, text == "true");
+}
+
 }  // namespace
 
 JsonRef NDKHelper::GetJsonFromObject(const BridgeValue& value) {
@@ -82,6 +96,11 @@ JsonRef NDKHelper::GetJsonFromObject(const BridgeValue& value) {
 
 void NDKHelper::HandleMessage(const json_t* methodName, const json_t* methodParams) {
   if (!json_is_string(methodName)) return;
+  const std::string_view method(json_string_value(methodName), json_string_length(methodName));
+  if (method == "setParentalGate") {
+    setParentalGate(json_object_get(methodParams, "enabled"));
+    return;
+  }
   const json_t* bundle = json_object_get(methodParams, "bundleid");
   if (!json_is_string(bundle)) return;
   const std::string name(json_string_value(methodName), json_string_length(methodName));

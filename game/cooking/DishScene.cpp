@@ -16,6 +16,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Timeline.hpp"
+#include "overlays/ParentalGate.hpp"
 #include "overlays/exitMenu.hpp"
 
 namespace {
@@ -200,7 +201,7 @@ void DishScene::moveDish(engine::Vec2) {}
 void DishScene::releaseDish() {}
 
 void DishScene::openStorePage() {
-  engine::Engine::current().openUrl(store::appDetailsPage());
+  ParentalGate::openAddress(*this, store::appDetailsPage());
 }
 
 void DishScene::playSound(const std::string& file, bool loop) {

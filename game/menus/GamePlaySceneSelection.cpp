@@ -13,6 +13,7 @@
 #include "engine/Log.hpp"
 #include "menus/TouchTarget.hpp"
 #include "overlays/LayoutChild.hpp"
+#include "overlays/ParentalGate.hpp"
 #include "overlays/exitMenu.hpp"
 
 namespace {
@@ -122,7 +123,7 @@ bool GamePlaySceneSelection::onTouchDown(const engine::Touch& touch) {
   // Rate us does not end the handling: a dish touched with it still starts.
   if (touches(rateUs_, touch.location)) {
     playEffect(kSelectionSound, false);
-    engine::Engine::current().openUrl(store::appDetailsPage());
+    ParentalGate::openAddress(*this, store::appDetailsPage());
   }
   if (touches(home_.get(), touch.location)) {
     leave();

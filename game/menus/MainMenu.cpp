@@ -16,6 +16,7 @@
 #include "engine/Sprite.hpp"
 #include "menus/TouchTarget.hpp"
 #include "overlays/LayoutChild.hpp"
+#include "overlays/ParentalGate.hpp"
 #include "overlays/mainAd.hpp"
 
 namespace {
@@ -141,7 +142,7 @@ bool MainMenu::onTouchDown(const engine::Touch& touch) {
   if (touches(rateUs_, touch.location)) {
     stopAllEffect();
     playEffect(kSelectionSound, false);
-    engine.openUrl(store::appDetailsPage());
+    ParentalGate::openAddress(*this, store::appDetailsPage());
   }
   if (touches(play_, touch.location)) {
     pressPlay();
@@ -149,7 +150,7 @@ bool MainMenu::onTouchDown(const engine::Touch& touch) {
     stopAllEffect();
     playEffect(kSelectionSound, false);
     stopParticles();
-    engine.openUrl(store::kMoreGames);
+    ParentalGate::openAddress(*this, store::kMoreGames);
   }
   return true;
 }

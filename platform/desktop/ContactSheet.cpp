@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "engine/Canvas.hpp"
-#include "platform/desktop/Window.hpp"
+#include "platform/runner/Window.hpp"
 
 namespace desktop {
 
@@ -17,19 +17,20 @@ namespace {
 
 constexpr Uint8 kBackground = 48;  // dark grey between the pictures
 
-SurfaceRef blank(int width, int height) {
-  return SurfaceRef(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+runner::SurfaceRef blank(int width, int height) {
+  return runner::SurfaceRef(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace
 
 int writeContactSheet(const std::vector<std::filesystem::path>& pictures,
                       const std::filesystem::path& sheet, std::ostream& log, SheetLayout layout) {
-  std::vector<SurfaceRef> loaded;
+  std::vector<runner::SurfaceRef> loaded;
   for (const auto& path : pictures) {
-    SurfaceRef picture(IMG_Load(path.c_str()));
-    SurfaceRef rgba(picture ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                            : nullptr);
+    runner::SurfaceRef picture(IMG_Load(path.c_str()));
+    runner::SurfaceRef rgba(
+        picture ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (rgba && rgba->w > 0 && rgba->h > 0)
       loaded.push_back(std::move(rgba));
     else
@@ -45,7 +46,7 @@ int writeContactSheet(const std::vector<std::filesystem::path>& pictures,
   const int count = static_cast<int>(loaded.size());
   const int columns = std::min(layout.columns, count);
   const int rows = (count + columns - 1) / columns;
-  SurfaceRef out =
+  runner::SurfaceRef out =
       blank(layout.gap + columns * (width + layout.gap), layout.gap + rows * (height + layout.gap));
   if (!out) {
     log << "contact sheet: too large to make: " << SDL_GetError() << '\n';

@@ -5,11 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "app/SettingsKeys.hpp"
 #include "engine/NodePath.hpp"
-
-#ifndef PANFABLE_ASSETS_DIR
-#define PANFABLE_ASSETS_DIR "assets"
-#endif
+#include "platform/sim/AssetRoot.hpp"
 
 namespace sim {
 
@@ -31,15 +29,17 @@ Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostr
   engine::EngineConfig config;
   // The folder made for this run goes with it: nothing there needs to outlast a power cut.
   if (!temporary_.empty()) config.settingsDurability = engine::Settings::Durability::Unsynced;
-  config.assets = options.assets.empty() ? std::filesystem::path(PANFABLE_ASSETS_DIR)
-                                         : std::filesystem::path(options.assets);
+  config.assets =
+      options.assets.empty() ? defaultAssetRoot() : std::filesystem::path(options.assets);
   config.writable = writable;
   config.frame = options.frame;
   config.seed = options.seed;
   config.traceSinks.push_back(
       [&traceOut](const engine::TraceEvent& event) { traceOut << event.toJson() << '\n'; });
   if (setup) setup(config);
+  const std::filesystem::path assets = config.assets;
   engine_ = std::make_unique<engine::Engine>(std::move(config));
+  reportMissingAssetRoot(assets);
   for (const std::string& kind : options.silenced) engine_->trace().silence(kind);
   app_ = makeApp();
 }
@@ -68,6 +68,7 @@ bool Session::prepare(std::string& error) {
 }
 
 void Session::launch() {
+  if (options_.parentalGate) engine_->settings().setBool(kParentalGate, true);
   app_->launch();
 }
 

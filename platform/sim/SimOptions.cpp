@@ -78,6 +78,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (arg == "--parental-gate") {
+      options.parentalGate = true;
     } else if (arg == "--no-trace") {
       if (!value(text)) return std::nullopt;
       options.silenced = splitCommas(text);

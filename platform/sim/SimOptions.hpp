@@ -17,6 +17,7 @@ struct SimOptions {
   std::string start;
   std::string script = "-";
   bool autoplay = false;
+  bool parentalGate = false;  // starts with the parental gate on
   std::uint32_t seed = 1;
   std::string screenshotDir;
   std::vector<std::string> silenced;

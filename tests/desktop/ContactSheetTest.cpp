@@ -8,10 +8,10 @@
 
 #include "engine/Canvas.hpp"
 #include "platform/desktop/ContactSheet.hpp"
-#include "platform/desktop/Window.hpp"
+#include "platform/runner/Window.hpp"
 #include "support/TestEngine.hpp"
 
-using desktop::SurfaceRef;
+using runner::SurfaceRef;
 
 namespace {
 
@@ -22,7 +22,8 @@ struct SheetTest : ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::filesystem::path picture(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
-    SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    runner::SurfaceRef surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
     const auto path = folder / name;
     EXPECT_TRUE(engine::writePng(surface.get(), path));
@@ -44,9 +45,9 @@ TEST_F(SheetTest, LaysThePicturesOutInRowsInOrder) {
 
   const auto sheet = folder / "sheet.png";
   EXPECT_EQ(desktop::writeContactSheet(pictures, sheet, log, {2, 48, 4}), 3);
-  SurfaceRef loaded(IMG_Load(sheet.c_str()));
+  runner::SurfaceRef loaded(IMG_Load(sheet.c_str()));
   ASSERT_TRUE(loaded);
-  SurfaceRef rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  runner::SurfaceRef rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   // Two columns of 48 x 32 thumbnails, two rows, 4 pixels apart and around.
   EXPECT_EQ(rgba->w, 4 + 2 * (48 + 4));
   EXPECT_EQ(rgba->h, 4 + 2 * (32 + 4));

@@ -18,6 +18,10 @@ std::string message(const std::string& name, const std::string& bundleid) {
          bundleid + R"("}})";
 }
 
+std::string gate(const std::string& params) {
+  return R"({"calling_method_name":"setParentalGate","calling_method_params":)" + params + "}";
+}
+
 struct IncomingCase {
   std::string text;
   std::vector<std::string> effects;  // settings writes and messages sent, in order
@@ -58,6 +62,13 @@ std::vector<IncomingCase> incomingCases() {
        {}},
       {R"([{"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"1"}}])",
        {}},
+      // The parental gate's switch takes exactly "true" or "false".
+      {gate(R"({"enabled":"true"})"), {"set parentalGate true"}},
+      {gate(R"({"enabled":"false"})"), {"set parentalGate false"}},
+      {gate(R"({"enabled":"yes"})"), {}},
+      {gate(R"({"enabled":true})"), {}},
+      {gate(R"({"bundleid":"true"})"), {}},
+      {R"({"calling_method_name":"setParentalGate"})", {}},
   };
   for (int code : {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33})
     cases.push_back({message("returnFromUnity", std::to_string(code)),

@@ -332,6 +332,24 @@ TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
   std::filesystem::remove_all(writable);
 }
 
+TEST(HotDog, BehindTheParentalGateRateUsGoesOnAndOpensTheStoreOnlyOnceTheGateIsHeld) {
+  sim::SimOptions options;
+  options.parentalGate = true;
+  HotDogPlay p(options);
+  p.playToRating();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const std::size_t tapped = p.run.events().size();
+  p.play.tapAndExpect("rateUs/bg/rateUs",
+                      {{0, {"visible rateUs false"}}, {1, {"enable 26", main.loop("item0Ani")}}});
+  p.run.script("down gateHold\nwait 3.1\nup 480 300");
+  std::vector<std::string> urls;
+  const std::vector<engine::TraceEvent> events = p.run.events();
+  for (std::size_t i = tapped; i < events.size(); ++i)
+    if (events[i].kind == "url") urls.push_back(events[i].text("url"));
+  EXPECT_EQ(urls, std::vector<std::string>{store::appDetailsPage()});
+  p.play.play(toppingsAndSauces().front());
+}
+
 TEST(HotDog, CarBirdAndChefGoRoundBehindTheCooking) {
   SimRun run("GamePlaySceneHotDog");
   DishPlay play{run, {}};

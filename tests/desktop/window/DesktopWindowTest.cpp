@@ -59,7 +59,7 @@ struct WindowTest : ::testing::Test {
 
   void SetUp() override {
     keepPhotosIn(folder);
-    desktop::DesktopOptions options;
+    runner::Options options;
     options.writable = folder / "writable";
     std::string error;
     game = DesktopGame::start(options, lines, error);
@@ -73,7 +73,7 @@ struct WindowTest : ::testing::Test {
   void steps(int count) {
     for (int i = 0; i < count; ++i) ASSERT_TRUE(game->step());
   }
-  desktop::SurfaceRef frame() {
+  runner::SurfaceRef frame() {
     auto surface = game->window().readFrame();
     EXPECT_TRUE(surface);
     return surface;
@@ -179,7 +179,7 @@ TEST_F(WindowTest, AClickThroughAResizedWindowPlaysOnIntoTheSelectionUnderTheBan
 TEST(DesktopAutoplay, PlaysItselfInRealTimeOntoTheMainMenuUnderTheBanner) {
   const std::filesystem::path folder = testing_support::makeTempFolder();
   keepPhotosIn(folder);
-  desktop::DesktopOptions options;
+  runner::Options options;
   options.writable = folder / "writable";
   options.autoplay = true;
   options.quitAfter = 5;  // the main menu is up at 4.4 s

@@ -1,0 +1,97 @@
+// The SDL window and its stretched frame picture.
+#include "platform/runner/Window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+namespace runner {
+
+void FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<Window> Window::open(engine::Size frame, const std::string& title,
+                                     std::string& error) {
+  auto window = std::make_unique<Window>(frame);
+  if (!window->create(title, error)) return nullptr;
+  return window;
+}
+
+bool Window::create(const std::string& title, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  // Stretching looks smoother filtered; the hint applies to textures made after it.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (renderer_ == nullptr || !makePicture()) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool Window::makePicture() {
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  picture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  return picture_ != nullptr;
+}
+
+bool Window::remakePicture() {
+  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+  return renderer_ != nullptr && makePicture();
+}
+
+Window::~Window() {
+  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t Window::id() const {
+  return SDL_GetWindowID(window_);
+}
+
+void Window::beginFrame() {
+  SDL_SetRenderTarget(renderer_, picture_);
+}
+
+void Window::present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+engine::Vec2 Window::toFrame(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width <= 0 || height <= 0) return {static_cast<double>(x), static_cast<double>(y)};
+  return {x * frame_.width / width, y * frame_.height / height};
+}
+
+SurfaceRef Window::readFrame() const {
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return nullptr;
+  SDL_SetRenderTarget(renderer_, picture_);
+  const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                        surface->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return read == 0 ? std::move(surface) : nullptr;
+}
+
+}  // namespace runner
