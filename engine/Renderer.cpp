@@ -231,8 +231,8 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine&
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
+  // The frame's pixels, which every drawing call is given in.
+  const double outputWidth = screen_.frameSize().width, outputHeight = screen_.frameSize().height;
   const double left = std::max(place.minX(), -1.0);
   const double top = std::max(place.minY(), -1.0);
   const double right = std::min(place.maxX(), outputWidth + 1.0);
