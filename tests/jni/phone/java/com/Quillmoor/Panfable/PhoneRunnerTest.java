@@ -202,7 +202,7 @@ public class PhoneRunnerTest {
 
   private static void autoplay() throws Exception {
     long start = System.nanoTime();
-    Game game = new Game("panfable", "--autoplay", "--unpaced", "--size", "480x320",
+    Game game = new Game("panfable", "--autoplay", "--unpaced", "--size", "240x160",
         "--writable", scratch.resolve("store").toString());
     check(game.end(600000), "the autoplay ends");
     check(game.status == 0, "the autoplay plays every dish through the phone runner (status "
