@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps art sounds build test test-sanitize test-tsan fuzz run bench format clean
+.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench format clean
 
 deps:
 	@./scripts/install-deps
@@ -38,6 +38,15 @@ test-tsan: deps
 	@cmake --build build-tsan -j $(JOBS)
 	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R 'Thread'
 
+# The whole project cross-built for 64-bit ARM, its tests run under qemu-user; those that cannot
+# run there are listed with their reasons in tests/emulator-skips.txt.
+test-arm64:
+	@./scripts/install-deps --arm64
+	@cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake >/dev/null
+	@cmake --build build-arm64 -j $(JOBS)
+	@./scripts/run-emulated-tests build-arm64 $(JOBS)
+
 # Every fuzzer for FUZZ_SECONDS, in its own clang build folder.
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
@@ -57,4 +66,4 @@ format:
 	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
 
 clean:
-	@rm -rf build build-sanitize build-tsan build-fuzz
+	@rm -rf build build-sanitize build-tsan build-fuzz build-arm64

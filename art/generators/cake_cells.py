@@ -29,7 +29,7 @@ FOOT_Y = 150
 
 # Layer pictures: size, and the line (in layer coordinates) their motifs follow.
 TOPPER_W, TOPPER_H, TOPPER_BASE = 170, 64, 58
-TOPPER_CROP = (25, 120)  # the part of a topper picture its thumbnail shows: from x, width
+TOPPER_CROP = (16, 138)  # the part of a topper picture its thumbnail shows: from x, width
 BAND_W, BAND_H = 184, 50
 BORDER_W, BORDER_H = 200, 30
 
@@ -262,7 +262,7 @@ def heart_picks(colours, sw):
 
 def balloons(sw):
     s = ""
-    for x, top, c in [(60, 18, "blue"), (110, 10, "red"), (150, 22, "yellow")]:
+    for x, top, c in [(60, 22, "blue"), (110, 17, "red"), (150, 24, "yellow")]:
         s += stroke(f"M{x} {TOPPER_BASE} Q{x - 6} {top + 30} {x} {top + 16}", sw * 0.8)
         s += ol(ell(x, top, 12, 15), base(c), sw)
         s += pl(ell(x - 4, top - 5, 3, 5), light(c))
