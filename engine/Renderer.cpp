@@ -108,7 +108,13 @@ void Renderer::dropPlaceholders() {
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
+  // A picture without alpha gets an opaque alpha channel first: SDL's GLES2 renderer (a
+  // phone's) blends its alpha-less textures as fully transparent.
+  SDL_Surface* opaque = surface->format->Amask == 0
+                            ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
+  if (opaque != nullptr) SDL_FreeSurface(opaque);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
