@@ -29,6 +29,8 @@ struct WindowedGameTest : ::testing::Test {
   void SetUp() override {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    // The window's pixels stay in memory: no graphics driver is loaded (and left leaking).
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     runner::Options options;
     options.writable = folder / "writable";
     options.frameTimes = folder / "frames.tsv";
