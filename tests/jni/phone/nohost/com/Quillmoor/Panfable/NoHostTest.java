@@ -1,5 +1,6 @@
 // libpanfable.so in an app without the host class: the library says so once and the game
-// plays on, its messages to the host dropped. Run with no arguments it is the test: it runs
+// plays on, its messages to the host dropped, and plays again when the activity comes back
+// in the same process. Run with no arguments it is the test: it runs
 // itself as the app in a child JVM, whose class path holds no AndroidNDKHelper, and reads the
 // child's log.
 //
@@ -19,9 +20,11 @@ public class NoHostTest {
   private static void app(String library, String launcher, String writable) {
     System.load(library);
     System.load(launcher);
-    int status = PhoneLauncher.runMain(library, new String[] {"panfable", "--unpaced",
-        "--quit-after", "6", "--size", "480x320", "--writable", writable});
-    System.out.println("status " + status);
+    for (int run = 1; run <= 2; ++run) {
+      int status = PhoneLauncher.runMain(library, new String[] {"panfable", "--unpaced",
+          "--quit-after", "6", "--size", "480x320", "--writable", writable});
+      System.out.println("run " + run + " status " + status);
+    }
   }
 
   public static void main(String[] args) throws Exception {
@@ -38,7 +41,8 @@ public class NoHostTest {
     String out = new String(process.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
     int exit = process.waitFor();
     long said = out.lines().filter(l -> l.startsWith(NO_HOST)).count();
-    boolean played = out.contains("status 0") && Files.exists(writable.resolve("settings.json"));
+    boolean played = out.contains("run 1 status 0") && out.contains("run 2 status 0")
+        && Files.exists(writable.resolve("settings.json"));
     try (Stream<Path> paths = Files.walk(writable)) {
       paths.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
     }
@@ -47,7 +51,7 @@ public class NoHostTest {
       return;
     }
     System.out.println("FAILED: the app exits " + exit + ", says '" + NO_HOST + "' " + said
-        + " times (once wanted), and plays to its end: " + played + "\n" + out);
+        + " times (once wanted), and plays to its end twice: " + played + "\n" + out);
     System.exit(1);
   }
 }
