@@ -19,6 +19,12 @@ std::filesystem::path makeTemporaryFolder() {
   return pattern;
 }
 
+std::string trimmed(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string::npos) return "";
+  return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
+}
+
 }  // namespace
 
 Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostream& traceOut,
@@ -137,9 +143,14 @@ bool Session::execute(const Command& command, std::string& error) {
   return true;
 }
 
-void Session::screenshot(std::ostream& err) {
+std::string Session::runningScene() const {
+  const engine::Scene* scene = engine_->stage().runningScene();
+  return scene != nullptr ? engine::sceneName(*scene) : "no scene";
+}
+
+void Session::screenshot(const Caption& caption, std::ostream& err) {
   std::string error;
-  if (screenshots_ && !screenshots_->take(*engine_, error))
+  if (screenshots_ && !screenshots_->take(*engine_, caption, error))
     err << "panfable-sim: " << error << '\n';
 }
 
@@ -149,11 +160,12 @@ int Session::runScript(std::istream& in, std::ostream& err) {
     std::string error;
     const auto command = parseLine(line, error);
     if (!command && error.empty()) continue;
+    const std::string scene = runningScene();
     if (!command || !execute(*command, error)) {
       err << "panfable-sim: script line " << number << ": " << error << ": " << line << '\n';
       return 2;
     }
-    screenshot(err);
+    screenshot({scene, trimmed(line)}, err);
   }
   return 0;
 }

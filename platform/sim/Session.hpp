@@ -42,9 +42,11 @@ class Session {
 
   // Moves the clock on by `frames` whole frames, stopping early if the game ends.
   void runFrames(long frames);
-  // With --screenshot-dir: the screen as it stands, as the next numbered PNG; a file that
-  // cannot be written is reported on `err` and the run goes on.
-  void screenshot(std::ostream& err);
+  // The running scene's class name, or "no scene".
+  std::string runningScene() const;
+  // With --screenshot-dir: the screen as it stands, as the next numbered PNG, captioned with
+  // what led to it; a file that cannot be written is reported on `err` and the run goes on.
+  void screenshot(const Caption& caption, std::ostream& err);
 
  private:
   bool resolve(const Target& target, engine::Vec2& view, std::string& error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -85,10 +86,16 @@ TEST(Autoplay, AStandInDishThatOffersNothingStopsTheRunNamingTheSceneAndTheTime)
       std::vector<std::string>{
           "panfable-sim: autoplay: engine::Layer offered nothing new for 30.00 s, at 36.90 s"});
   EXPECT_EQ(made, std::vector<std::string>{"GamePlayScenePizza"});
-  // A screenshot after each of the two taps.
+  // A screenshot after each of the two taps, captioned with the scene tapped in and the offer.
   EXPECT_TRUE(std::filesystem::exists(shots / "0001.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "0002.png"));
   EXPECT_FALSE(std::filesystem::exists(shots / "0003.png"));
+  std::ifstream captions(shots / "captions.tsv");
+  std::stringstream text;
+  text << captions.rdbuf();
+  EXPECT_EQ(text.str(),
+            "0001.png\tMainMenu\ttap play\n"
+            "0002.png\tGamePlaySceneSelection\ttap GamePlayScenePizza\n");
   std::error_code ec;
   std::filesystem::remove_all(shots.parent_path(), ec);
 }

@@ -1,5 +1,6 @@
 // The runner's --screenshot-dir: one numbered PNG after every script command, showing the
-// screen as it stands, and a trace that screenshots do not change.
+// screen as it stands, its caption line naming the scene and the command, and a trace that
+// screenshots do not change.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
   const std::filesystem::path folder = testing_support::makeTempFolder() / "shots";
   sim::SimOptions options;
   options.frame = {480, 320};
-  const std::string script = "wait 0.1\n# a comment\n\ntap 480 320\nwait 0.1\n";
+  const std::string script = "wait 0.1\n# a comment\n\n  tap 480 320\t\nwait 0.1\n";
   int status = 0;
   const std::string plain = runWith(options, script, status);
   options.screenshotDir = folder.string();
@@ -77,9 +78,16 @@ TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"0001.png", "0002.png", "0003.png"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"0001.png", "0002.png", "0003.png", "captions.tsv"}));
   EXPECT_EQ(greyAt(folder / "0001.png", 240, 160), 100);
   EXPECT_EQ(greyAt(folder / "0002.png", 240, 160), 255);
+  std::ifstream captions(folder / "captions.tsv");
+  std::stringstream text;
+  text << captions.rdbuf();
+  EXPECT_EQ(text.str(),
+            "0001.png\tengine::Layer\twait 0.1\n"
+            "0002.png\tengine::Layer\ttap 480 320\n"
+            "0003.png\tengine::Layer\twait 0.1\n");
   std::filesystem::remove_all(folder.parent_path());
 }
 
