@@ -1,9 +1,8 @@
 // libpanfable.so in an app without the host class: the library says so once and the game
 // plays on, its messages to the host dropped, and plays again when the activity comes back
 // in the same process, its settings in the folder PANFABLE_WRITABLE names (before the older
-// PANFABLE_WRITABLE_DIR). Run with no arguments it is the test: it runs
-// itself as the app in a child JVM, whose class path holds no AndroidNDKHelper, and reads the
-// child's log.
+// PANFABLE_WRITABLE_DIR). Run with no arguments it is the test: it runs itself as the app in
+// a child JVM, whose class path holds no AndroidNDKHelper, and reads the child's log.
 //
 //   NoHostTest LIBRARY LAUNCHER
 package com.Quillmoor.Panfable;
