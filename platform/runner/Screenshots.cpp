@@ -1,9 +1,9 @@
 // Screenshots of a runner session.
-#include "platform/sim/Screenshots.hpp"
+#include "platform/runner/Screenshots.hpp"
 
 #include <cstdio>
 
-namespace sim {
+namespace runner {
 
 bool Screenshots::prepare(std::string& error) {
   std::error_code ec;
@@ -26,4 +26,4 @@ bool Screenshots::take(engine::Engine& engine, std::string& error) {
   return false;
 }
 
-}  // namespace sim
+}  // namespace runner

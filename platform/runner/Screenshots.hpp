@@ -8,7 +8,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 
-namespace sim {
+namespace runner {
 
 class Screenshots {
  public:
@@ -27,4 +27,4 @@ class Screenshots {
   int count_ = 0;
 };
 
-}  // namespace sim
+}  // namespace runner
