@@ -75,7 +75,7 @@ bool registerSceneBenchmarks() {
                                                           {"BM_FrameOfScene/", BM_FrameOfScene},
                                                           {"BM_SceneChange/", BM_SceneChange}};
   engine::SceneRegistry registry;
-  registerScenes(registry);
+  registerScenes(registry, DishList::standard());
   for (const auto& [prefix, run] : kinds)
     for (const std::string& name : registry.names())
       benchmark::RegisterBenchmark((prefix + name).c_str(), run, name)

@@ -2,10 +2,11 @@
 #include "engine/Canvas.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cmath>
 
+#include "engine/PngEncode.hpp"
+#include "engine/ReplaceFile.hpp"
 #include "engine/Screen.hpp"
 
 namespace engine {
@@ -35,17 +36,8 @@ bool Canvas::writePng(const std::filesystem::path& path) const {
 }
 
 bool writePng(SDL_Surface* surface, const std::filesystem::path& path) {
-  std::filesystem::path partial = path;
-  partial += ".part";
-  std::error_code ec;
-  if (IMG_SavePNG(surface, partial.c_str()) != 0) {
-    std::filesystem::remove(partial, ec);
-    return false;
-  }
-  std::filesystem::rename(partial, path, ec);
-  if (!ec) return true;
-  std::filesystem::remove(partial, ec);
-  return false;
+  const std::optional<std::string> png = encodePng(surface);
+  return png && replaceFile(path, kPartialSuffix, *png, Sync::No);
 }
 
 }  // namespace engine

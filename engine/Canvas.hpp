@@ -31,7 +31,10 @@ class Canvas {
   std::unique_ptr<Renderer> renderer_;
 };
 
-// Writes beside the path first and renames, so that a reader never sees half a file.
+// Writes beside the path first, as the path + kPartialSuffix, and renames, so that a reader
+// never sees half a file; false, with no file left behind and the old one untouched, when any
+// step fails.
+inline constexpr const char* kPartialSuffix = ".part";
 bool writePng(SDL_Surface* surface, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/ReplaceFile.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Textures.hpp"
 #include "engine/Trace.hpp"
@@ -21,6 +22,14 @@ bool plainFileName(const std::string& name) {
 }
 
 }  // namespace
+
+void Capture::removeLeftovers() const {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(files_.writableFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(kPartialSuffix)) removeLeftover(entry.path(), "");
+  }
+}
 
 void Capture::request(const std::string& fileName, Done done) {
   trace_.emit("capture", {{"file", fileName}});

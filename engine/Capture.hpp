@@ -29,6 +29,8 @@ class Capture {
   // The stage's frame-end work: carries out the requests made before this frame.
   void finishFrame();
   bool pending() const { return !pending_.empty(); }
+  // Removes the partial files that a run killed while writing left in the writable folder.
+  void removeLeftovers() const;
 
  private:
   struct Request {

@@ -37,12 +37,13 @@ Engine::Engine(EngineConfig config)
   screen_.setFrameSize(config.frame);
   std::error_code ec;
   std::filesystem::create_directories(config.writable, ec);
+  capture_.removeLeftovers();
   settings_ = std::make_unique<Settings>(config.writable / config.settingsFile, trace_,
                                          config.settingsDurability);
   stage_.attachInput(input_);
   // Captures first: their completion calls may write settings.
   stage_.addFrameEndHook([this] { capture_.finishFrame(); });
-  stage_.addFrameEndHook([this] { settings_->flush(); });
+  stage_.addFrameEndHook([this] { settings_->flushWhenDue(); });
 }
 
 Engine::~Engine() {

@@ -21,7 +21,7 @@ std::string readFile(const std::string& file) {
 
 // Loads `file`'s tree; `loading` holds the files being loaded around it, so that a layout
 // that contains itself is caught.
-Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading) {
+Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading, NodeBudget& budget) {
   if (std::find(loading.begin(), loading.end(), file) != loading.end()) {
     logText("layout " + file + ": contains itself");
     return nullptr;
@@ -32,10 +32,14 @@ Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading) {
     const auto document = Engine::current().layoutCache().document(readFile(file));
     json_t* root = json_object_get(document.get(), "root");
     if (root == nullptr) throw DataError{"has no 'root' node"};
-    tree = readNodeTree(root, [&loading](const std::string& nested) {
-      Ref<Node> inner = loadTree(nested, loading);
-      return inner ? inner : Node::create();
-    });
+    tree = readNodeTree(
+        root,
+        [&loading, &budget](const std::string& nested) {
+          if (budget.left == 0) budget.cut = true;
+          Ref<Node> inner = budget.cut ? nullptr : loadTree(nested, loading, budget);
+          return inner ? inner : Node::create();
+        },
+        budget);
   } catch (const DataError& error) {
     logText("layout " + file + ": " + error.message);
   }
@@ -47,7 +51,12 @@ Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading) {
 
 Ref<Node> Layout::loadNode(const std::string& file) {
   std::vector<std::string> loading;
-  return loadTree(file, loading);
+  NodeBudget budget;
+  Ref<Node> tree = loadTree(file, loading, budget);
+  if (budget.cut)
+    logFormat("layout %s: more than %zu nodes with its nested layouts; the rest is left out",
+              file.c_str(), NodeBudget::kMostLayoutNodes);
+  return tree;
 }
 
 Ref<Timeline> Layout::loadTimeline(const std::string& file) {

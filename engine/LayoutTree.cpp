@@ -1,6 +1,7 @@
 // The node tree of a layout file.
 #include <cmath>
 
+#include "engine/AssetName.hpp"
 #include "engine/Emitter.hpp"
 #include "engine/LayoutReaders.hpp"
 #include "engine/Sprite.hpp"
@@ -9,9 +10,18 @@ namespace engine {
 
 namespace {
 
+// A file named by the layout, which must lie inside the assets.
+std::optional<std::string> assetName(JsonFields& fields, const char* key) {
+  auto name = fields.text(key);
+  if (name && !insideAssets(*name))
+    fields.fail("'" + std::string(key) + "' must name a file inside the assets, not '" + *name +
+                "'");
+  return name;
+}
+
 Ref<Node> makeNode(JsonFields& fields, const NestedLayouts& nested) {
   const std::string kind = fields.text("kind").value_or("node");
-  const auto file = fields.text("file");
+  const auto file = assetName(fields, "file");
   if (kind == "node" || kind == "sprite") {
     if (file) fields.fail("'file' belongs to emitters and nested layouts");
     if (kind == "node") return Node::create();
@@ -27,7 +37,7 @@ Ref<Node> makeNode(JsonFields& fields, const NestedLayouts& nested) {
 
 void applyLooks(JsonFields& fields, Node& node) {
   auto* sprite = dynamic_cast<Sprite*>(&node);
-  const auto picture = fields.text("picture");
+  const auto picture = assetName(fields, "picture");
   const auto colour = fields.colour("colour");
   if ((picture || colour) && sprite == nullptr)
     fields.fail("'picture' and 'colour' belong to sprites");
@@ -61,8 +71,10 @@ int localZ(JsonFields& fields) {
   return static_cast<int>(z);
 }
 
-Ref<Node> readNode(json_t* json, const std::string& where, const NestedLayouts& nested, int& z) {
+Ref<Node> readNode(json_t* json, const std::string& where, const NestedLayouts& nested,
+                   NodeBudget& budget, int& z) {
   JsonFields fields(json, "node '" + where + "'");
+  if (budget.left > 0) --budget.left;
   Ref<Node> node = makeNode(fields, nested);
   if (const auto name = fields.text("name")) node->setName(*name);
   applyLooks(fields, *node);
@@ -71,11 +83,15 @@ Ref<Node> readNode(json_t* json, const std::string& where, const NestedLayouts& 
   const std::size_t count = fields.arraySize("children").value_or(0);
   for (std::size_t i = 0; i < count; ++i) {
     json_t* child = fields.item("children", i);
+    if (budget.left == 0) {
+      budget.cut = true;
+      break;
+    }
     const char* childName = json_string_value(json_object_get(child, "name"));
     const std::string childWhere =
         where + "/" + (childName ? childName : "[" + std::to_string(i) + "]");
     int childZ = 0;
-    Ref<Node> made = readNode(child, childWhere, nested, childZ);
+    Ref<Node> made = readNode(child, childWhere, nested, budget, childZ);
     node->addChild(made, childZ);
   }
   fields.finish();
@@ -84,10 +100,10 @@ Ref<Node> readNode(json_t* json, const std::string& where, const NestedLayouts& 
 
 }  // namespace
 
-Ref<Node> readNodeTree(json_t* root, const NestedLayouts& nested) {
+Ref<Node> readNodeTree(json_t* root, const NestedLayouts& nested, NodeBudget& budget) {
   const char* name = json_string_value(json_object_get(root, "name"));
   int z = 0;
-  Ref<Node> node = readNode(root, name ? name : "root", nested, z);
+  Ref<Node> node = readNode(root, name ? name : "root", nested, budget, z);
   node->setLocalZ(z);
   return node;
 }

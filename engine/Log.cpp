@@ -7,10 +7,18 @@
 
 #include "engine/Engine.hpp"
 
+#ifdef __ANDROID__
+#include <SDL2/SDL_log.h>
+#endif
+
 namespace engine {
 
 void logText(const std::string& text) {
+#ifdef __ANDROID__
+  SDL_Log("%s", text.c_str());  // a phone's log; its standard error goes nowhere
+#else
   std::fprintf(stderr, "%s\n", text.c_str());
+#endif
   if (Engine* engine = Engine::currentOrNull()) engine->trace().emit("log", {{"text", text}});
 }
 

@@ -29,6 +29,11 @@ constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
 
+// A length in whole pixels, at least one and at most `most`.
+int pixelsWithin(double length, double most) {
+  return static_cast<int>(std::lround(std::clamp(length, 1.0, std::max(1.0, most))));
+}
+
 Uint8 byte(double value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
@@ -103,7 +108,15 @@ void Renderer::dropPlaceholders() {
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
+  // Pictures without an alpha channel (opaque backgrounds) go up with one: a GLES2 renderer
+  // draws a texture without alpha into a target texture as black.
+  SDL_Surface* withAlpha = nullptr;
+  if (surface->format->Amask == 0) {
+    withAlpha = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (withAlpha != nullptr) surface = withAlpha;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
+  SDL_FreeSurface(withAlpha);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
@@ -127,9 +140,10 @@ const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) 
 }
 
 SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
-  // Made at the size it shows when unscaled, so that it is copied pixel for pixel.
-  const int w = std::max(1, static_cast<int>(std::lround(size.width * screen_.scaleX())));
-  const int h = std::max(1, static_cast<int>(std::lround(size.height * screen_.scaleY())));
+  // Made at the size it shows when unscaled, so that it is copied pixel for pixel; a block
+  // larger than the screen is made at the screen's size and stretched.
+  const int w = pixelsWithin(size.width * screen_.scaleX(), screen_.frameSize().width);
+  const int h = pixelsWithin(size.height * screen_.scaleY(), screen_.frameSize().height);
   const std::uint32_t rgba = (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) |
                              (std::uint32_t{colour.b} << 8) | colour.a;
   if (const auto it = placeholders_.find({w, h, rgba}); it != placeholders_.end())
@@ -207,11 +221,36 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine&
     SDL_RenderCopy(target_, texture, nullptr, &place);
     return;
   }
-  const SDL_FRect place{static_cast<float>(centre.x - width / 2),
-                        static_cast<float>(centre.y - height / 2), static_cast<float>(width),
-                        static_cast<float>(height)};
-  SDL_RenderCopyExF(target_, texture, nullptr, &place, degrees, nullptr,
-                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  Rect place{{centre.x - width / 2, centre.y - height / 2}, {width, height}};
+  SDL_Rect source{0, 0, textureWidth, textureHeight};
+  if (std::abs(degrees) < 1e-6 && !clipToOutput(place, source, mirrored)) return;
+  const SDL_FRect at{static_cast<float>(place.origin.x), static_cast<float>(place.origin.y),
+                     static_cast<float>(place.size.width), static_cast<float>(place.size.height)};
+  SDL_RenderCopyExF(target_, texture, &source, &at, degrees, nullptr, flip);
+}
+
+bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
+  const double left = std::max(place.minX(), -1.0);
+  const double top = std::max(place.minY(), -1.0);
+  const double right = std::min(place.maxX(), outputWidth + 1.0);
+  const double bottom = std::min(place.maxY(), outputHeight + 1.0);
+  if (right <= left || bottom <= top) return false;
+  if (left == place.minX() && top == place.minY() && right == place.maxX() &&
+      bottom == place.maxY())
+    return true;
+  // The part of the picture under what is left, at least a pixel of it.
+  const double perX = source.w / place.size.width, perY = source.h / place.size.height;
+  const double fromLeft = mirrored ? place.maxX() - right : left - place.minX();
+  const int x = std::clamp(static_cast<int>(fromLeft * perX), 0, source.w - 1);
+  const int y = std::clamp(static_cast<int>((top - place.minY()) * perY), 0, source.h - 1);
+  const int w = std::clamp(static_cast<int>(std::lround((right - left) * perX)), 1, source.w - x);
+  const int h = std::clamp(static_cast<int>(std::lround((bottom - top) * perY)), 1, source.h - y);
+  source = {x, y, w, h};
+  place = {{left, top}, {right - left, bottom - top}};
+  return true;
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {

@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -52,6 +53,9 @@ class Renderer {
   void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
   // The texture over the rectangle `area` of a node's space.
   void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
+  // Cuts an upright `place` in output pixels, and `source` with it, to the output and a pixel
+  // around it; false when nothing of it is on the output.
+  bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
   void shade(double alpha);  // black over the whole frame
 
   // Made once and kept: pictures and placeholders until the pictures are purged (every scene

@@ -31,8 +31,9 @@ SDL_Surface* roundedRectangle(int width, int height, double radius, Colour colou
                        static_cast<Uint8>(std::lround(colour.a * c)));
   };
   for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    const std::size_t offset =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + offset);
     const double cy = y + 0.5;
     // Between the corners a row has one coverage, that of its middle; only the corners vary.
     const Uint32 middle = shade(coverage(width / 2.0, cy, width, height, radius));

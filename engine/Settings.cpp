@@ -3,15 +3,17 @@
 
 #include <fcntl.h>
 #include <jansson.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <memory>
-#include <sstream>
 
 #include "engine/Log.hpp"
+#include "engine/ReplaceFile.hpp"
 #include "engine/Trace.hpp"
 
 namespace engine {
@@ -29,9 +31,33 @@ TraceValue toTrace(const Settings::Value& value) {
   return std::visit([](const auto& v) -> TraceValue { return v; }, value);
 }
 
-bool closeFile(int fd, bool sync) {
-  const bool synced = !sync || ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+constexpr const char* kWritingSuffix = ".writing";
+constexpr std::int64_t kMostFramesBetweenTries = 256;
+
+enum class StoreFile { Missing, CannotOpen, NotAStoreFile, Read };
+
+// Reads only a regular file, and only up to the size limit: a pipe or a device is never
+// waited on or read without end.
+StoreFile readStoreFile(const std::filesystem::path& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? StoreFile::Missing : StoreFile::CannotOpen;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > static_cast<off_t>(Settings::kMostStoreBytes)) {
+    ::close(fd);
+    return StoreFile::NotAStoreFile;
+  }
+  text.resize(Settings::kMostStoreBytes + 1);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  return done > Settings::kMostStoreBytes ? StoreFile::NotAStoreFile : StoreFile::Read;
 }
 
 }  // namespace
@@ -65,16 +91,14 @@ std::string Settings::encode(const std::map<std::string, Settings::Value>& value
   return text ? std::string(text.get()) + "\n" : std::string("{}\n");
 }
 
-bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
-  json_error_t error;
-  // Strings may hold NUL bytes; encode() writes them as \u0000.
-  json_t* root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
-  if (root == nullptr) return false;
-  bool ok = json_is_object(root);
+namespace {
+
+// Reads the members of a JSON object; false when one is of no store type.
+bool readMembers(json_t* root, std::map<std::string, Settings::Value>& out) {
+  bool whole = true;
   const char* key;
   json_t* value;
   json_object_foreach(root, key, value) {
-    if (!ok) break;
     if (json_is_boolean(value))
       out[key] = json_is_true(value);
     else if (json_is_integer(value))
@@ -84,31 +108,84 @@ bool Settings::parse(const std::string& text, std::map<std::string, Value>& out)
     else if (json_is_string(value))
       out[key] = std::string(json_string_value(value), json_string_length(value));
     else
-      ok = false;
+      whole = false;
   }
+  return whole;
+}
+
+json_t* loadJson(const std::string& text, json_error_t& error) {
+  // Strings may hold NUL bytes; encode() writes them as \u0000.
+  return json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
+}
+
+// The members before the damage of a cut-off or garbled object: the text up to the last
+// member boundary before the fault, closed again. A few cuts, each further back.
+json_t* loadUndamagedPart(const std::string& text, std::size_t fault) {
+  constexpr int kMostCuts = 16;
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] != '{') return nullptr;
+  for (int cut = 0; cut < kMostCuts && fault > 0; ++cut) {
+    const std::size_t comma = text.rfind(',', fault - 1);
+    if (comma == std::string::npos) return nullptr;
+    json_error_t error;
+    if (json_t* root = loadJson(text.substr(0, comma) + "}", error)) return root;
+    fault = comma;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
+  json_error_t error;
+  json_t* root = loadJson(text, error);
+  const bool parsed = root != nullptr;
+  if (!parsed)
+    root = loadUndamagedPart(
+        text, std::min(text.size(), static_cast<std::size_t>(std::max(error.position, 0))));
+  if (root == nullptr) return false;
+  const bool whole = json_is_object(root) && readMembers(root, out) && parsed;
   json_decref(root);
-  if (!ok) out.clear();
-  return ok;
+  return whole;
 }
 
 void Settings::load() {
+  removeLeftover(file_, kWritingSuffix);
+  std::string text;
+  switch (readStoreFile(file_, text)) {
+    case StoreFile::Missing:
+      return;
+    case StoreFile::CannotOpen:
+      // Not ours to replace: perhaps another user's, or a folder not yet ready.
+      detached_ = true;
+      logText("settings: cannot open " + file_.string() + " (" + std::strerror(errno) +
+              "); running on defaults and leaving the file as it is");
+      return;
+    case StoreFile::NotAStoreFile:
+      setAside("is not a regular file of at most " + std::to_string(kMostStoreBytes) + " bytes");
+      return;
+    case StoreFile::Read:
+      break;
+  }
+  if (parse(text, values_)) return;
+  setAside(values_.empty()
+               ? "could not be read"
+               : "could be read only in part; " + std::to_string(values_.size()) + " values kept");
+  dirty_ = !values_.empty();  // what was kept is written anew
+}
+
+void Settings::setAside(const std::string& why) {
+  // Keep the file for inspection; the store goes on with what could be read.
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in && parse(buffer.str(), values_)) return;
-  // Keep the unreadable file for inspection and start afresh.
   std::filesystem::path aside;
   for (int n = 1;; ++n) {
     aside = file_;
     aside += ".unreadable-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
   }
   std::filesystem::rename(file_, aside, ec);
-  values_.clear();
-  logText("settings: " + file_.string() + " could not be read; set aside as " + aside.string() +
-          ", starting empty");
+  logText("settings: " + file_.string() + " " + why + "; set aside as " + aside.string() +
+          (values_.empty() ? ", starting empty" : ""));
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -155,6 +232,20 @@ void Settings::set(const std::string& key, Value value) {
 
 void Settings::flush() {
   std::lock_guard flushing(flushMutex_);  // one writer of the file at a time
+  write();
+}
+
+void Settings::flushWhenDue() {
+  std::lock_guard flushing(flushMutex_);
+  if (framesToWait_ > 0) {
+    --framesToWait_;
+    return;
+  }
+  write();
+}
+
+void Settings::write() {
+  if (detached_) return;
   std::string text;
   {
     std::lock_guard lock(mutex_);
@@ -162,40 +253,22 @@ void Settings::flush() {
     text = encode(values_);
     dirty_ = false;
   }
-  if (!writeFile(text)) {
+  const Sync sync = durability_ == Durability::Synced ? Sync::Yes : Sync::No;
+  if (replaceFile(file_, kWritingSuffix, text, sync)) {
+    failures_ = 0;
+    framesToWait_ = 0;
+    return;
+  }
+  {
     std::lock_guard lock(mutex_);
-    dirty_ = true;  // try again at the next flush
-    logText("settings: could not write " + file_.string());
+    dirty_ = true;  // tried again later
   }
-}
-
-bool Settings::writeFile(const std::string& text) const {
-  // Write a sibling, make it durable (when synced), then rename it over the store: a crash
-  // leaves the old file or the new one, never a torn one.
-  const bool sync = durability_ == Durability::Synced;
-  std::filesystem::path temp = file_;
-  temp += ".writing";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (!closeFile(fd, sync) || std::rename(temp.c_str(), file_.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (!sync) return true;
-  const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) closeFile(dir, true);
-  return true;
+  // One line for a run of failures; the waits between tries double up to a few seconds.
+  if (failures_ == 0)
+    logText("settings: could not write " + file_.string() + " (" + std::strerror(errno) +
+            "); trying again, less often while it fails");
+  framesToWait_ = std::min(kMostFramesBetweenTries, std::int64_t{1} << std::min(failures_, 16));
+  ++failures_;
 }
 
 }  // namespace engine

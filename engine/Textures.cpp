@@ -1,9 +1,10 @@
-// Pictures, decoded from their files through SDL2_image.
+// Pictures, decoded from their files through SDL2_image once their headers pass.
 #include "engine/Textures.hpp"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL.h>
 
 #include "engine/Files.hpp"
+#include "engine/PictureFile.hpp"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ void Textures::FreeSurface::operator()(SDL_Surface* surface) const {
 SDL_Surface* Textures::picture(const std::string& file) {
   if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second.get();
   SDL_Surface* surface = nullptr;
-  if (StreamRef stream = files_.open(file)) surface = IMG_Load_RW(stream.release(), 1);
+  if (StreamRef stream = files_.open(file)) surface = decodePicture(stream.release(), file);
   pictures_[file].reset(surface);  // a miss is remembered too, until the next purge
   return surface;
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/AssetName.hpp"
 #include "engine/LayoutReaders.hpp"
 
 namespace engine {
@@ -33,8 +34,12 @@ KeyValue readValue(JsonFields& key, TrackProperty property) {
     }
     case TrackProperty::Visible:
       return *key.flag("value");
-    case TrackProperty::Picture:
-      return *key.text("value");
+    case TrackProperty::Picture: {
+      const std::string picture = *key.text("value");
+      if (!insideAssets(picture))
+        key.fail("a picture must lie inside the assets, not '" + picture + "'");
+      return picture;
+    }
   }
   return {};
 }

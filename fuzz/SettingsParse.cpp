@@ -1,5 +1,5 @@
-// The settings file reader on arbitrary file contents: whatever it accepts, the store must
-// write back in a form it reads again to the same values.
+// The settings file reader on arbitrary file contents: whatever values it keeps, from a whole
+// file or a damaged one, the store must write back in a form it reads again to the same values.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,10 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using Values = std::map<std::string, engine::Settings::Value>;
   const std::string text(reinterpret_cast<const char*>(data), size);
   Values values;
-  if (!engine::Settings::parse(text, values)) {
-    require(values.empty(), "a rejected file left values behind");
-    return 0;
-  }
+  engine::Settings::parse(text, values);
   Values again;
   require(engine::Settings::parse(engine::Settings::encode(values), again),
           "the store cannot read what it wrote");

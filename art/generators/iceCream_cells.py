@@ -2,7 +2,7 @@
 category buttons.
 
 The cone node is 120 x 200 with its rim 100 px from the top. Category 2 replaces the cone's
-own picture (a cone with one vanilla scoop, 120 x 200, so that the layers stay put); the
+own picture (a cone with the machine's pink scoop, 120 x 200, so that the layers stay put); the
 others are layers centred where the layout puts them, shown at their own pixel size:
 4 a ring at the rim (centre 100 px from the top), 1 the scoop's flavour (70), 0 a swirl of
 cream on top (30), 3 a topper (10). Thumbnails are 64 x 64 cards with the item fitted in.
@@ -64,7 +64,7 @@ LEMON = ("#fff09a", "#f0d660", "#fffbd0")
 BERRY = ("#b07ad8", "#8a52b8", "#d4b0f0")
 
 
-# ---- the cone and its vanilla scoop ------------------------------------------------------
+# ---- the cone and its first scoop ---------------------------------------------------------
 
 def scoop_shape(cx, top, bottom, rx, colour, sw, specks=None):
     base_, shade_, light_ = colour3(colour)
@@ -84,8 +84,9 @@ def scoop_shape(cx, top, bottom, rx, colour, sw, specks=None):
     return s
 
 
-def vanilla(sw):
-    return scoop_shape(60, 36, 104, 52, "cream", sw)
+def first_scoop(sw):
+    """The ice cream the machine made, before a flavour is chosen."""
+    return scoop_shape(60, 36, 104, 52, "pink", sw)
 
 
 def cone_pattern(kind, body, sw, clip):
@@ -142,12 +143,12 @@ CONES = [("waffle", "wood"), ("waffle", "chocolate"), ("waffle", "pink"), ("dipp
 
 def cone_cell(j):
     kind, body = CONES[j]
-    return lambda sw: vanilla(sw) + cone(kind, body, sw, f"cone{j}")
+    return lambda sw: first_scoop(sw) + cone(kind, body, sw, f"cone{j}")
 
 
 # ---- layers --------------------------------------------------------------------------------
 
-FLAVOURS = [("pink", None), ("chocolate", None), ("cream", None), (MINT, base("chocolate")),
+FLAVOURS = [("pink", base("red")), ("chocolate", None), ("cream", None), (MINT, base("chocolate")),
             (BERRY, None), (LEMON, None), ("orange", None), (PISTACHIO, base("green")), ("blue", None),
             ("white", base("hairBlack")), ("red", light("red")), (CARAMEL, None)]
 SCOOP_W, SCOOP_H = 116, 76
@@ -196,7 +197,7 @@ def swirl_cell(j):
     return lambda sw: swirl(colour, extra, sw)
 
 
-TOP_W = TOP_H = 44
+TOP_W, TOP_H = 44, 60  # feet on the scoop, 34 px below the layer's centre
 
 
 def topper(j, sw):
@@ -216,14 +217,14 @@ def topper(j, sw):
         return s + ol(path(f"M{c - r * 0.7} {y - r * 0.75} L{c} {y - r * 1.1} L{c + r * 0.7} {y - r * 0.75} "
                            f"L{c} {y - r * 0.45} Z"), base("green"), sw * 0.8)
     if j == 2:  # wafer roll
-        s = (f'<g transform="rotate(20 {c} {c})">' + ol(rect(c - 7, 2, 14, 40, 6), light("wood"), sw))
-        for y in (10, 20, 30):
+        s = (f'<g transform="rotate(20 {c} {foot})">' + ol(rect(c - 7, foot - 42, 14, 42, 6), light("wood"), sw))
+        for y in (foot - 34, foot - 24, foot - 14):
             s += stroke(f"M{c - 6} {y} L{c + 6} {y + 5}", sw * 0.6, shade("wood"))
         return s + "</g>"
     if j == 3:  # chocolate sticks
         s = ""
         for x, a in [(c - 7, -14), (c + 7, 12)]:
-            s += (f'<g transform="rotate({a} {x} {foot})">' + ol(rect(x - 4, 4, 8, foot - 4, 4), base("chocolate"), sw)
+            s += (f'<g transform="rotate({a} {x} {foot})">' + ol(rect(x - 4, foot - 44, 8, 44, 4), base("chocolate"), sw)
                   + ol(rect(x - 4, foot - 12, 8, 12, 4), light("wood"), sw * 0.8) + "</g>")
         return s
     if j == 4:  # heart candy
@@ -240,9 +241,10 @@ def topper(j, sw):
             pts.append(f"{c + math.cos(a) * rr:.1f} {foot - 18 + math.sin(a) * rr:.1f}")
         return ol(path("M" + " L".join(pts) + " Z"), base("yellow"), sw)
     if j == 6:  # lollipop
-        return (ol(rect(c - 2.5, 20, 5, foot - 16, 2.5), base("white"), sw * 0.8)
-                + ol(circ(c, 16, 14), base("purple"), sw)
-                + stroke(f"M{c} 16 m-8 0 a8 8 0 1 1 8 8 a5 5 0 1 1 -5 -5", sw * 0.9, light("purple")))
+        top = foot - 34
+        return (ol(rect(c - 2.5, top, 5, foot - top, 2.5), base("white"), sw * 0.8)
+                + ol(circ(c, top, 14), base("purple"), sw)
+                + stroke(f"M{c} {top} m-8 0 a8 8 0 1 1 8 8 a5 5 0 1 1 -5 -5", sw * 0.9, light("purple")))
     if j == 7:  # mint leaves
         return (ol(path(f"M{c} {foot - 4} Q{c - 22} {foot - 16} {c - 14} {foot - 34} Q{c + 2} {foot - 26} {c} {foot - 4} Z"),
                    base("green"), sw)
@@ -347,7 +349,7 @@ def fitted(box, crop, draw, screen_stroke, pad):
 
 def thumbnail(crop, draw):
     card = ol(rect(1.5, 1.5, THUMB - 3, THUMB - 3, 12), light("cream"), SW)
-    return svg.document(THUMB, THUMB, card + fitted(THUMB, crop, draw, 2, 7))
+    return svg.document(THUMB, THUMB, card + fitted(THUMB, crop, draw, SW, 7))
 
 
 def button(category):

@@ -429,7 +429,7 @@ def promo_poster():
 def new_frame():
     w = 130
     out = rounded(4, 4, w - 8, w - 8, 26, base("yellow"))
-    out += rounded(12, 12, w - 24, w - 24, 18, shade("yellow"), outline=False)
+    out += rounded(12, 12, w - 24, w - 24, 18, light("yellow"), outline=False)
     out += star(112, 18, 14, "red")
     return document(w, w, 2, out)
 
@@ -517,6 +517,16 @@ def start_popup():
     """The card the dish comes in on: a tablecloth under a board with confetti."""
     w, h = 520, 380
     out = panel(w, h, frame="pink", inner="cream")
+    # Sun rays behind the plate, which sits a little below the middle, within the card.
+    cx, cy = 260, 210
+    out += ('<clipPath id="card"><rect x="27" y="27" width="466" height="282" rx="21"/>'
+            '</clipPath>\n<g clip-path="url(#card)">\n')
+    for i in range(0, 24, 2):
+        a0, a1 = i * math.pi / 12, (i + 1) * math.pi / 12
+        out += path(f"M{cx} {cy} L{cx + 400 * math.cos(a0):.1f} {cy + 400 * math.sin(a0):.1f} "
+                    f"L{cx + 400 * math.cos(a1):.1f} {cy + 400 * math.sin(a1):.1f} Z",
+                    light("yellow"), outline=False)
+    out += f'</g>\n<ellipse cx="{cx}" cy="{cy}" rx="150" ry="100" fill="{light("cream")}"/>\n'
     for x, y, colour in ((66, 64, "yellow"), (456, 64, "blue"), (66, 316, "green"),
                          (456, 316, "purple")):
         out += star(x, y, 16, colour)

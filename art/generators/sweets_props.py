@@ -102,11 +102,12 @@ def whisk(w, h):
     return s
 
 
-def plate_shape(w, h, top=None):
-    cy = h / 2 if top is None else top
-    return (ol(ell(w / 2, cy, w / 2 - 6, h / 2 - 6), base("white"))
-            + pl(ell(w / 2, cy + (h / 2 - 6) * 0.12, w * 0.34, h * 0.3), shade("white"))
-            + line(f"M{w * 0.2} {cy - h * 0.2} Q{w * 0.3} {cy - h * 0.34} {w * 0.45} {cy - h * 0.36}",
+def plate_shape(w, h, cy):
+    """A plate seen from the side a little, centred at height `cy` and kept inside the picture."""
+    ry = min(cy, h - cy) - 6
+    return (ol(ell(w / 2, cy, w / 2 - 6, ry), base("white"))
+            + pl(ell(w / 2, cy + ry * 0.15, w * 0.34, ry * 0.6), shade("white"))
+            + line(f"M{w * 0.2} {cy - ry * 0.35} Q{w * 0.3} {cy - ry * 0.65} {w * 0.45} {cy - ry * 0.7}",
                    SW * 0.8, light("blue")))
 
 
@@ -168,12 +169,13 @@ def milk_carton():
 
 
 def cream_carton():
+    """A pink carton with a dollop of whipped cream on it."""
     w, h = 140, 200
-    swirl = (ol(path(f"M{38} {h * 0.72} Q{40} {h * 0.56} {70} {h * 0.5} Q{100} {h * 0.56} {102} {h * 0.72} Z"),
-                base("cream"))
-             + ol(path(f"M{50} {h * 0.58} Q{56} {h * 0.44} {74} {h * 0.44} Q{92} {h * 0.46} {88} {h * 0.58} Z"),
-                  light("cream")))
-    return w, h, carton(w, h, base("pink"), shade("pink"), base("white"), swirl)
+    dollop = ol(path("M34 150 Q26 150 28 140 Q30 126 44 126 Q44 110 60 108 Q66 92 80 96 Q96 98 94 112 "
+                     "Q110 114 110 128 Q116 134 112 144 Q110 150 102 150 Z"), base("white"))
+    dollop += pl(ell(88, 138, 14, 6), shade("white"))
+    dollop += line("M48 138 Q62 128 76 136 Q88 142 98 132", SW * 0.6)
+    return w, h, carton(w, h, base("pink"), shade("pink"), base("white"), dollop)
 
 
 def cream_jug():
@@ -192,7 +194,7 @@ def cream_jug():
 
 def butter_plate():
     w, h = 180, 120
-    s = plate_shape(w, h, top=78)
+    s = plate_shape(w, h, 74)
     s += ol(path("M40 50 L120 38 L150 56 L150 84 L70 96 L40 78 Z"), base("yellow"))
     s += pl(path("M70 96 L150 84 L150 70 L70 82 Z"), shade("yellow"))
     s += ol(path("M40 50 L120 38 L150 56 L70 68 Z"), light("yellow"))
@@ -519,7 +521,7 @@ def blender_base():
 
 def fruit_plate():
     w, h = 220, 120
-    s = plate_shape(w, h, top=70)
+    s = plate_shape(w, h, 66)
     s += strawberry_half(60, 56, 22)
     s += orange_slice(120, 60, 22)
     s += slice_round(170, 56, 20, "#9a6b3a", base("green"), "#f2f6d8", "#2d1b12")
@@ -644,10 +646,11 @@ def popup_ice_cream():
     s = cone(w, h, 150)
     s = deco_scoop(w, h).replace(base("cream"), base("pink")).replace(light("cream"), light("pink")) + s
     # a second scoop and a cherry on top
-    s = (ol(path("M46 92 C40 40 70 28 100 28 C130 28 160 40 154 92 Z"), LEMON)
-         + s)
-    s += ol(circ(100, 26, 16), base("red"))
-    s += line("M100 12 Q106 0 118 -2", SW * 0.8)
+    s = (ol(path("M34 100 C28 36 62 20 100 20 C138 20 172 36 166 100 Z"), LEMON)
+         + pl(ell(66, 44, 14, 8), "#fffbe0") + s)
+    s += line("M100 14 Q104 4 116 2", SW * 0.8)
+    s += ol(circ(100, 24, 15), base("red"))
+    s += pl(circ(95, 19, 4), light("red"))
     return w, h, s
 
 

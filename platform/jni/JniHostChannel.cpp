@@ -1,65 +1,53 @@
 // The JVM host channel.
 #include "platform/jni/JniHostChannel.hpp"
 
+#include <jni.h>
+
 #include "engine/Log.hpp"
+#include "platform/jni/JvmLink.hpp"
 
 namespace jni {
 
 namespace {
 
-constexpr const char* kHostClass = "com/Quillmoor/Panfable/AndroidNDKHelper";
-constexpr const char* kReceiver = "RecieveCppMessage";
-constexpr const char* kReceiverSignature = "(Ljava/lang/String;)V";
-
-// A local reference released when it goes out of scope.
-template <typename T>
-class LocalRef {
- public:
-  LocalRef(JNIEnv& env, T ref) : env_(env), ref_(ref) {}
-  ~LocalRef() {
-    if (ref_ != nullptr) env_.DeleteLocalRef(ref_);
-  }
-  LocalRef(const LocalRef&) = delete;
-  LocalRef& operator=(const LocalRef&) = delete;
-  T get() const { return ref_; }
-
- private:
-  JNIEnv& env_;
-  T ref_;
-};
-
-void callHost(JNIEnv& env, const std::string& text) {
-  const LocalRef<jclass> host(env, env.FindClass(kHostClass));
-  const jmethodID receiver =
-      host.get() ? env.GetStaticMethodID(host.get(), kReceiver, kReceiverSignature) : nullptr;
-  if (receiver == nullptr) {
-    env.ExceptionClear();
-    return;
-  }
+void callHost(JNIEnv& env, jclass host, jmethodID receiver, const std::string& text) {
   // The text is ASCII (the bridge escapes everything else), so it is valid for the JVM as is.
-  const LocalRef<jstring> message(env, env.NewStringUTF(text.c_str()));
-  if (message.get() == nullptr) {
+  jstring message = env.NewStringUTF(text.c_str());
+  if (message == nullptr) {
     env.ExceptionClear();
     return;
   }
-  env.CallStaticVoidMethod(host.get(), receiver, message.get());
+  env.CallStaticVoidMethod(host, receiver, message);
   if (env.ExceptionCheck()) {
     env.ExceptionClear();
     engine::logText("bridge: the host's receiver threw an exception");
   }
+  env.DeleteLocalRef(message);
+}
+
+// The NDK's jni.h types the environment argument differently from the JDK's.
+bool attach(JavaVM& vm, JNIEnv*& env) {
+#ifdef __ANDROID__
+  return vm.AttachCurrentThread(&env, nullptr) == JNI_OK;
+#else
+  return vm.AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK;
+#endif
 }
 
 }  // namespace
 
 void JniHostChannel::deliver(const std::string& text) {
+  JavaVM* vm = JvmLink::vm();
+  jclass host = JvmLink::hostClass();
+  jmethodID receiver = JvmLink::receiver();
+  if (vm == nullptr || host == nullptr || receiver == nullptr) return;
   JNIEnv* env = nullptr;
-  const jint status = vm_.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+  const jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
   if (status == JNI_OK) {
-    callHost(*env, text);
-  } else if (status == JNI_EDETACHED &&
-             vm_.AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
-    callHost(*env, text);
-    vm_.DetachCurrentThread();
+    callHost(*env, host, receiver, text);
+  } else if (status == JNI_EDETACHED && attach(*vm, env)) {
+    callHost(*env, host, receiver, text);
+    vm->DetachCurrentThread();
   }
 }
 

@@ -1,7 +1,6 @@
-// Outgoing bridge messages to the host class's static receiver, through the JVM.
+// Outgoing bridge messages to the host class's static receiver, through the JVM that loaded
+// the library.
 #pragma once
-
-#include <jni.h>
 
 #include "engine/Host.hpp"
 
@@ -9,14 +8,9 @@ namespace jni {
 
 class JniHostChannel final : public engine::HostChannel {
  public:
-  explicit JniHostChannel(JavaVM& vm) : vm_(vm) {}
-
-  // On the calling thread, attached to the JVM for the call when it is not already; a host
-  // class or receiver that cannot be found drops the message.
+  // On the calling thread, which attaches itself to the JVM for the call when it is not
+  // attached yet; without a JVM or a host class the message is dropped.
   void deliver(const std::string& text) override;
-
- private:
-  JavaVM& vm_;
 };
 
 }  // namespace jni

@@ -53,6 +53,9 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
       std::make_unique<sim::Session>(sessionOptions(options), makePanfableApp, *trace, setUp);
   if (!options.traceFile.empty() && !traceFile_)
     engine::logText("runner: cannot write the trace to " + options.traceFile.string());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(window_->renderer(), &info) == 0)
+    engine::logText(std::string("runner: drawing through SDL's ") + info.name + " renderer");
   engine::Engine& engine = session_->engine();
   renderer_ =
       std::make_unique<engine::Renderer>(window_->renderer(), engine.textures(), engine.screen());

@@ -26,6 +26,9 @@ std::filesystem::path homeOfThisCode() {
 }  // namespace
 
 std::filesystem::path defaultAssetRoot() {
+#ifdef __ANDROID__
+  return {};  // relative names are read from the app's package
+#endif
   if (const char* named = std::getenv("PANFABLE_ASSETS"); named != nullptr && *named != '\0')
     return named;
   const std::filesystem::path home = homeOfThisCode();

@@ -5,7 +5,8 @@
 
 namespace sim {
 
-// The folder named by PANFABLE_ASSETS; else the first "assets" folder beside the program or
+// On a phone nothing: names are read from the app's package. Elsewhere the folder named by
+// PANFABLE_ASSETS; else the first "assets" folder beside the program or
 // library this code runs in, or beside one of its parent folders (a build tree links one
 // there); else "assets" beside that program, whether it exists or not.
 std::filesystem::path defaultAssetRoot();

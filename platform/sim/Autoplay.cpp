@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "app/DishList.hpp"
 #include "cooking/DishScene.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/MainMenu.hpp"
@@ -12,7 +13,6 @@ namespace sim {
 
 namespace {
 
-constexpr std::size_t kDishCount = 5;
 // Time for a tap's effects to begin before the next look at the offers.
 constexpr engine::Seconds kSettle = 0.5;
 // A drag goes in this many moves, a frame apart.
@@ -56,7 +56,9 @@ int Autoplay::run() {
       visit_.progress = now();
     }
     noteFinishedDish(layer);
-    if (finished_.size() == kDishCount && dynamic_cast<GamePlaySceneSelection*>(layer)) break;
+    if (finished_.size() == static_cast<std::size_t>(gameDishes().count()) &&
+        dynamic_cast<GamePlaySceneSelection*>(layer))
+      break;
     if (!stage.inTransition())
       if (const std::optional<Offer> offer = choose(layer)) {
         act(*offer);

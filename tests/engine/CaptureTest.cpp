@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Action.hpp"
 #include "engine/Sprite.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
@@ -137,6 +140,68 @@ TEST_F(Capturing, FailureReportsFalseAndLeavesNoFile) {
   }
   EXPECT_EQ(files(), (std::vector<std::string>{"taken.png"}));
   EXPECT_FALSE(std::filesystem::exists(engine.writable().parent_path() / "outside.png"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// A photo that cannot be written whole leaves the last one as it was; a name planted where the
+// partial file goes is replaced, not written through.
+TEST_F(Capturing, AFullDiskKeepsThePreviousPhotoAndAPlantedLinkIsNotFollowed) {
+  const std::filesystem::path photo = engine.writable() / "GalleryImageName.png";
+  const std::filesystem::path elsewhere = assets / "elsewhere";
+  engine->capture().request(photo.filename(), recorder());
+  engine->stage().advanceFrame();
+  ASSERT_TRUE(shot.ok);
+  const std::string previous = bytesOf(photo);
+  layer->removeAllChildren();  // the next capture would differ
+
+  shot = {};
+  {
+    testing_support::FileSizeLimit full(64);
+    engine->capture().request(photo.filename(), recorder());
+    engine->stage().advanceFrame();
+  }
+  EXPECT_TRUE(shot.called);
+  EXPECT_FALSE(shot.ok);
+  EXPECT_EQ(bytesOf(photo), previous);
+  EXPECT_EQ(files(), (std::vector<std::string>{"GalleryImageName.png"}));
+
+  std::ofstream(elsewhere) << "not to be written";
+  std::filesystem::create_symlink(elsewhere, photo.string() + ".part");
+  shot = {};
+  engine->capture().request(photo.filename(), recorder());
+  engine->stage().advanceFrame();
+  EXPECT_TRUE(shot.ok);
+  EXPECT_EQ(bytesOf(elsewhere), "not to be written");
+  EXPECT_NE(bytesOf(photo), previous);
+  EXPECT_EQ(files(), (std::vector<std::string>{"GalleryImageName.png"}));
+}
+
+TEST(CaptureLeftovers, AKilledRunsPartialFilesGoAtStart) {
+  const std::filesystem::path writable = testing_support::makeTempFolder();
+  const std::filesystem::path outside = testing_support::makeTempFolder() / "kept.png";
+  std::ofstream(writable / "GalleryImageName.png.part") << "half";
+  std::filesystem::create_symlink(outside, writable / "other.png.part");
+  std::ofstream(outside) << "kept";
+  {
+    TestEngine::Options options;
+    options.writable = writable;
+    TestEngine engine(options);
+    EXPECT_FALSE(std::filesystem::exists(writable / "GalleryImageName.png.part"));
+    EXPECT_FALSE(std::filesystem::is_symlink(writable / "other.png.part"));
+    EXPECT_EQ(bytesOf(outside), "kept");
+  }
+  std::filesystem::remove_all(writable);
+  std::filesystem::remove_all(outside.parent_path());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Emitter.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Layout.hpp"
+#include "engine/LayoutReaders.hpp"
 #include "engine/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
@@ -239,6 +240,69 @@ TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {
   for (const auto& e : engine.events("log")) texts.push_back(e.text("text"));
   EXPECT_EQ(texts, (std::vector<std::string>{"layout outer.csb: contains itself",
                                              "layout gone.csb: no such file"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Four levels of 30 nested layouts would build 810,000 nodes: the tree stops at its budget.
+TEST_F(Faults, AFanOutBeyondTheNodeBudgetIsCutWithOneLogLine) {
+  for (int level = 0; level < 4; ++level) {
+    std::string children;
+    for (int i = 0; i < 30; ++i)
+      children += std::string(i ? "," : "") + R"({"kind": "layout", "file": "level)" +
+                  std::to_string(level + 1) + R"(.csb"})";
+    write("level" + std::to_string(level) + ".csb",
+          R"({"root": {"children": [)" + children + "]}}");
+  }
+  write("level4.csb", R"({"root": {"name": "leaf"}})");
+  const std::int64_t before = engine->stats().liveNodes();
+  Ref<Node> tree = Layout::loadNode("level0.csb");
+  ASSERT_TRUE(tree);
+  const std::int64_t built = engine->stats().liveNodes() - before;
+  EXPECT_LE(built, static_cast<std::int64_t>(NodeBudget::kMostLayoutNodes) + 1);
+  EXPECT_GE(built, static_cast<std::int64_t>(NodeBudget::kMostLayoutNodes) / 2);
+  EXPECT_EQ(onlyLog(),
+            "layout level0.csb: more than 10000 nodes with its nested layouts; the rest is left "
+            "out");
+}
+
+// A name in a layout reaches only files inside the assets, though one outside exists.
+TEST_F(Faults, NamesOutsideTheAssetsAreRefused) {
+  const std::filesystem::path outside = testing_support::makeTempFolder();
+  std::ofstream(outside / "secret.csb") << R"({"root": {"name": "secret"}})";
+  std::filesystem::create_directory(folder / "inner");
+  const std::string secret = (outside / "secret.csb").string();
+  const std::string up = "../" + outside.filename().string() + "/secret.csb";
+  const struct {
+    std::string node;
+    std::string log;
+  } cases[] = {
+      {R"({"kind": "layout", "file": ")" + secret + R"("})",
+       "node 'root/[0]': 'file' must name a file inside the assets, not '" + secret + "'"},
+      {R"({"kind": "layout", "file": "inner/../)" + up + R"("})",
+       "node 'root/[0]': 'file' must name a file inside the assets, not 'inner/../" + up + "'"},
+      {R"({"kind": "emitter", "file": "/dev/zero"})",
+       "node 'root/[0]': 'file' must name a file inside the assets, not '/dev/zero'"},
+      {R"({"kind": "sprite", "picture": ")" + up + R"("})",
+       "node 'root/[0]': 'picture' must name a file inside the assets, not '" + up + "'"},
+  };
+  for (const auto& c : cases) {
+    engine.clearEvents();
+    write("names.csb", R"({"root": {"children": [)" + c.node + "]}}");
+    EXPECT_FALSE(Layout::loadNode("names.csb")) << c.node;
+    EXPECT_EQ(onlyLog(), "layout names.csb: " + c.log);
+  }
+  engine.clearEvents();
+  write("names.csb", R"({"root": {}, "timeline": {"clips": [{"name": "a", "length": 3, )"
+                     R"("tracks": [{"node": "x", "property": "picture", "keys": )"
+                     R"([{"frame": 0, "value": "/etc/hostname"}]}]}]}})");
+  EXPECT_FALSE(Layout::loadTimeline("names.csb"));
+  EXPECT_EQ(onlyLog(),
+            "layout names.csb: clip 'a', track 0, key 0: a picture must lie inside the assets, "
+            "not '/etc/hostname'");
+  std::filesystem::remove_all(outside);
 }
 
 }  // namespace

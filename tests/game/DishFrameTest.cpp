@@ -1,9 +1,12 @@
 // The cooking-scene frame on a fixture dish with a three-step chain.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/SettingsKeys.hpp"
 #include "cooking/DishScene.hpp"
 #include "engine/Engine.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 
@@ -231,6 +234,25 @@ TEST_F(Photo, FailedCaptureOnlyRestores) {
   for (const auto& e : engine.events("bridge"))
     EXPECT_EQ(e.text("msg").find("savePhoto"), std::string::npos);
   EXPECT_FALSE(std::get<bool>(*engine.events("captured").back().field("ok")));
+}
+
+TEST_F(Photo, OnAFullDiskTheLastPhotoStaysAndNothingGoesToTheHost) {
+  const std::filesystem::path photo = engine.writable() / "GalleryImageName.png";
+  std::ofstream(photo) << "the last photo";
+  {
+    testing_support::FileSizeLimit full(64);
+    engine.tap(dish->toWorldSpace({926.59, 403.5}));
+    engine.run(3.5);
+  }
+  EXPECT_TRUE(dish->isSceneTouchEnable());
+  for (const auto& e : engine.events("bridge"))
+    EXPECT_EQ(e.text("msg").find("savePhoto"), std::string::npos);
+  EXPECT_FALSE(std::get<bool>(*engine.events("captured").back().field("ok")));
+  std::ifstream in(photo);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "the last photo");
+  EXPECT_FALSE(std::filesystem::exists(photo.string() + ".part"));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Picture files: decoded only when their header declares a bounded size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SDL_RWops;
+struct SDL_Surface;
+
+namespace engine {
+
+// The most pixels a picture may have: 4096 x 4096.
+inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{4096} * 4096;
+
+struct PixelSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+// The size a PNG header declares; nothing when the bytes do not start a PNG file.
+std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count);
+
+// Decodes the PNG picture `source` holds, and closes it. A file that is no PNG, or whose
+// header declares no pixels or more than kMostPicturePixels, is refused before decoding,
+// with a log line naming `name`; nothing then.
+SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);
+
+}  // namespace engine
