@@ -4,8 +4,6 @@
 // What differs between the desktop and a phone comes in through a Shell.
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +19,8 @@
 #include "platform/runner/RunnerOptions.hpp"
 #include "platform/runner/Window.hpp"
 #include "platform/sim/Session.hpp"
+
+union SDL_Event;
 
 namespace runner {
 

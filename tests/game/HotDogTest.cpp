@@ -289,6 +289,14 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                          sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
                          "clip levelUp.csb ani1"}}});
   EXPECT_TRUE(p.play.dish().finished());
+  // All nine toppings and the three sauces are on the finished hot dog.
+  for (const char* layer : {"lettuce", "cheese", "tomato", "onion", "pickle", "pepper", "olive",
+                            "mushroom", "corn", "ketchup", "mustard", "mayo"}) {
+    const engine::Node* added =
+        engine::findByPath(*p.play.dish().layoutRoot(), std::string("bun/") + layer + "OnBun");
+    ASSERT_NE(added, nullptr) << layer;
+    EXPECT_EQ(added->opacity(), 255) << layer;
+  }
   const std::size_t mark = p.run.events().size();
   p.run.script("tap sauce1");
   EXPECT_EQ(p.run.events().size(), mark) << "a finished dish hears no touch";
