@@ -4,7 +4,7 @@
 
 #include "engine/Renderer.hpp"
 #include "platform/desktop/ContactSheet.hpp"
-#include "platform/sim/AssetRoot.hpp"
+#include "platform/runner/AssetRoot.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   }
   const int placed = desktop::writeContactSheet(desktop::picturesIn(argv[1]), argv[2], std::cerr,
                                                 {}, desktop::captionsIn(argv[1]),
-                                                sim::defaultAssetRoot() / engine::kLabelFont);
+                                                runner::defaultAssetRoot() / engine::kLabelFont);
   if (placed == 0) return 1;
   std::cout << "contact sheet of " << placed << " screenshots: " << argv[2] << '\n';
   return 0;

@@ -3,13 +3,13 @@
 
 #include <fstream>
 
-#include "platform/sim/Screenshots.hpp"
+#include "platform/runner/Screenshots.hpp"
 
 namespace desktop {
 
 Captions captionsIn(const std::filesystem::path& folder) {
   Captions captions;
-  std::ifstream in(folder / sim::Screenshots::kCaptionsFile);
+  std::ifstream in(folder / runner::Screenshots::kCaptionsFile);
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t first = line.find('\t');

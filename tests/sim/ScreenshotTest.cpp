@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/Sprite.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
@@ -39,9 +39,9 @@ class ShotApp : public Application {
   void enterForeground() override {}
 };
 
-std::string runWith(const sim::SimOptions& options, const std::string& script, int& status) {
+std::string runWith(const runner::SimOptions& options, const std::string& script, int& status) {
   std::ostringstream out, err;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<ShotApp>(); }, out);
   std::string error;
   EXPECT_TRUE(session.prepare(error)) << error;
@@ -64,7 +64,7 @@ int greyAt(const std::filesystem::path& file, int x, int y) {
 
 TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
   const std::filesystem::path folder = testing_support::makeTempFolder() / "shots";
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.frame = {480, 320};
   const std::string script = "wait 0.1\n# a comment\n\n  tap 480 320\t\nwait 0.1\n";
   int status = 0;
@@ -94,10 +94,10 @@ TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
 TEST(Screenshots, FolderThatCannotBeMadeIsABadOption) {
   const std::filesystem::path scratch = testing_support::makeTempFolder();
   { std::ofstream(scratch / "file") << "x"; }
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.screenshotDir = (scratch / "file" / "shots").string();
   std::ostringstream out;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<ShotApp>(); }, out);
   std::string error;
   EXPECT_FALSE(session.prepare(error));

@@ -10,7 +10,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 
-namespace sim {
+namespace runner {
 
 // What led to a screenshot: the scene it was done in and the command or the tap.
 struct Caption {
@@ -41,4 +41,4 @@ class Screenshots {
   int count_ = 0;
 };
 
-}  // namespace sim
+}  // namespace runner

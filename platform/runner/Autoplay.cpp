@@ -1,5 +1,5 @@
 // Autoplay.
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 
 #include <iomanip>
 #include <ostream>
@@ -9,7 +9,7 @@
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/MainMenu.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -127,4 +127,4 @@ void Autoplay::summarise() {
        << wall.count() << " s wall\n";
 }
 
-}  // namespace sim
+}  // namespace runner

@@ -1,10 +1,10 @@
 // Screenshots of a runner session.
-#include "platform/sim/Screenshots.hpp"
+#include "platform/runner/Screenshots.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool Screenshots::take(engine::Engine& engine, const Caption& caption, std::stri
   return false;
 }
 
-}  // namespace sim
+}  // namespace runner

@@ -9,11 +9,11 @@
 
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
-#include "platform/sim/Screenshots.hpp"
-#include "platform/sim/Script.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/Screenshots.hpp"
+#include "platform/runner/Script.hpp"
+#include "platform/runner/SimOptions.hpp"
 
-namespace sim {
+namespace runner {
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
 // Lets a platform put in its own sound, host and device calls before the engine is made.
@@ -58,4 +58,4 @@ class Session {
   std::unique_ptr<Screenshots> screenshots_;
 };
 
-}  // namespace sim
+}  // namespace runner

@@ -1,5 +1,5 @@
 // A runner session.
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
 #include <cstdlib>
 #include <istream>
@@ -7,9 +7,9 @@
 
 #include "app/SettingsKeys.hpp"
 #include "engine/NodePath.hpp"
-#include "platform/sim/AssetRoot.hpp"
+#include "platform/runner/AssetRoot.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -170,4 +170,4 @@ int Session::runScript(std::istream& in, std::ostream& err) {
   return 0;
 }
 
-}  // namespace sim
+}  // namespace runner
