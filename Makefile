@@ -62,8 +62,10 @@ run: build
 bench: build
 	@./build/panfable-bench 2>build/bench-log.txt
 
+# The C++ files, and the layouts in their one form (docs/layout-format.md).
 format:
 	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
+	@./scripts/format-layouts
 
 clean:
 	@rm -rf build build-sanitize build-tsan build-fuzz build-arm64

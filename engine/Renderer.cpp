@@ -23,8 +23,6 @@ namespace engine {
 
 namespace {
 
-// Under the assets folder, with its licence beside it.
-constexpr const char* kLabelFont = "fonts/DejaVuSans.ttf";
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;

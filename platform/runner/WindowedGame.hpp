@@ -17,8 +17,8 @@
 #include "platform/runner/EventInput.hpp"
 #include "platform/runner/FramePacer.hpp"
 #include "platform/runner/RunnerOptions.hpp"
+#include "platform/runner/Session.hpp"
 #include "platform/runner/Window.hpp"
-#include "platform/sim/Session.hpp"
 
 union SDL_Event;
 
@@ -81,7 +81,7 @@ class WindowedGame {
   std::ostream noTrace_{nullptr};
   std::ofstream traceFile_;
   std::FILE* frameTimes_ = nullptr;
-  std::unique_ptr<sim::Session> session_;
+  std::unique_ptr<runner::Session> session_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<EventInput> input_;
   FramePacer pacer_;

@@ -212,7 +212,7 @@ const std::map<int, std::vector<std::string>> kIdleWhileEnabled = {
 };
 
 struct HotDogPlay {
-  explicit HotDogPlay(sim::SimOptions options = {})
+  explicit HotDogPlay(runner::SimOptions options = {})
       : run("GamePlaySceneHotDog", std::move(options)) {}
 
   SimRun run;
@@ -314,7 +314,7 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
 TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
   // The host reported in an earlier run that an interstitial may be shown.
   const std::filesystem::path writable = testing_support::makeTempFolder();
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.writable = writable.string();
   {
     SimRun earlier("GamePlaySceneHotDog", options);
@@ -341,7 +341,7 @@ TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
 }
 
 TEST(HotDog, BehindTheParentalGateRateUsGoesOnAndOpensTheStoreOnlyOnceTheGateIsHeld) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.parentalGate = true;
   HotDogPlay p(options);
   p.playToRating();

@@ -10,7 +10,7 @@
 #include "DishPlay.hpp"
 #include "app/PanfableApp.hpp"
 #include "data/soup/GamePlaySceneSoup.hpp"
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 #include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
@@ -40,8 +40,8 @@ std::unique_ptr<engine::Application> gameWithSoup() {
   return std::make_unique<PanfableApp>(DishList(std::move(dishes)));
 }
 
-sim::SimOptions soupOptions(const SoupAssets& assets) {
-  sim::SimOptions options;
+runner::SimOptions soupOptions(const SoupAssets& assets) {
+  runner::SimOptions options;
   options.assets = assets.folder.string();
   return options;
 }
@@ -73,7 +73,7 @@ TEST(TestDish, TheAutoplayPlaysAllSixThroughTheSpaghettisNextButton) {
   SoupAssets assets;
   SimRun run("", soupOptions(assets), gameWithSoup);
   std::ostringstream err;
-  ASSERT_EQ(sim::Autoplay(run.session(), err).run(), 0) << err.str();
+  ASSERT_EQ(runner::Autoplay(run.session(), err).run(), 0) << err.str();
   EXPECT_TRUE(
       std::regex_search(err.str(), std::regex("autoplay: dish 6 GamePlaySceneSoup finished")))
       << err.str();

@@ -1,10 +1,10 @@
 // The runner's script and command line.
 #include <gtest/gtest.h>
 
-#include "platform/sim/Script.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/Script.hpp"
+#include "platform/runner/SimOptions.hpp"
 
-using namespace sim;
+using namespace runner;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(Script, RejectsBadLines) {
 
 TEST(Options, ParsesTheContractsOptions) {
   std::string error;
-  const auto o = parseOptions(
+  const auto o = parseSimOptions(
       {"--assets", "A", "--writable", "W", "--size", "1920x1080", "--start", "MainMenu", "--script",
        "s.txt", "--seed", "42", "--screenshot-dir", "shots", "--no-trace", "log,clip"},
       error);
@@ -76,14 +76,14 @@ TEST(Options, ParsesTheContractsOptions) {
   EXPECT_EQ(o->frame, (engine::Size{1920, 1080}));
   EXPECT_EQ(o->seed, 42u);
   EXPECT_EQ(o->silenced, (std::vector<std::string>{"log", "clip"}));
-  EXPECT_TRUE(parseOptions({"--autoplay"}, error)->autoplay);
+  EXPECT_TRUE(parseSimOptions({"--autoplay"}, error)->autoplay);
 }
 
 TEST(Options, RejectsBadOptions) {
   std::string error;
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--size", "960"}, {"--size", "0x640"}, {"--seed", "x"}, {"--start"}, {"--fly"}}) {
-    EXPECT_FALSE(parseOptions(args, error));
+    EXPECT_FALSE(parseSimOptions(args, error));
     EXPECT_FALSE(error.empty());
   }
 }

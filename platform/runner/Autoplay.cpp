@@ -1,5 +1,5 @@
 // Autoplay.
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 
 #include <iomanip>
 #include <ostream>
@@ -9,7 +9,7 @@
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/MainMenu.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -65,8 +65,8 @@ int Autoplay::run() {
         continue;
       }
     if (now() - visit_.progress >= kPatience - engine::kTimeEpsilon) {
-      err_ << "panfable-sim: autoplay: " << (scene ? engine::sceneName(*scene) : "no scene")
-           << " offered nothing new for " << kPatience << " s, at " << now() << " s\n";
+      err_ << "panfable-sim: autoplay: " << session_.runningScene() << " offered nothing new for "
+           << kPatience << " s, at " << now() << " s\n";
       return 1;
     }
     session_.runFrames(1);
@@ -100,6 +100,7 @@ std::optional<Offer> Autoplay::choose(engine::Node* layer) const {
 }
 
 void Autoplay::act(const Offer& offer) {
+  const Caption caption{session_.runningScene(), (offer.dragTo ? "drag " : "tap ") + offer.label};
   if (offer.label != visit_.lastLabel) visit_.progress = now();
   visit_.lastLabel = offer.label;
   visit_.taken.insert(offer.label);
@@ -116,7 +117,7 @@ void Autoplay::act(const Offer& offer) {
   } else {
     session_.execute(touchAt(Command::Kind::Tap, offer.at), error);
   }
-  session_.screenshot(err_);
+  session_.screenshot(caption, err_);
   session_.runFrames(framesForWait(kSettle));
 }
 
@@ -126,4 +127,4 @@ void Autoplay::summarise() {
        << wall.count() << " s wall\n";
 }
 
-}  // namespace sim
+}  // namespace runner
