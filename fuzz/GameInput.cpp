@@ -75,7 +75,7 @@ runner::Command nextCommand(Bytes& in, long& frames) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in(data, size);
   engine::SceneRegistry registry;
-  registerScenes(registry);
+  registerScenes(registry, DishList::standard());
   const std::vector<std::string> scenes = registry.names();
   runner::SimOptions options;
   options.start = scenes[in.next() % scenes.size()];
