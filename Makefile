@@ -72,8 +72,10 @@ bench-peers: build
 	@./scripts/install-deps --peers
 	@./bench/peers/run build $(ROUNDS)
 
+# The C++ files, and the layouts in their one form (docs/layout-format.md).
 format:
 	@find engine game platform tests bench fuzz -name '*.[ch]pp' 2>/dev/null | xargs -r clang-format -i
+	@./scripts/format-layouts
 
 clean:
 	@rm -rf build build-sanitize build-tsan build-fuzz build-arm64

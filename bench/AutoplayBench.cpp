@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/PanfableApp.hpp"
-#include "platform/sim/Autoplay.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Autoplay.hpp"
+#include "platform/runner/Session.hpp"
 
 extern char** environ;
 
@@ -29,14 +29,14 @@ void BM_Autoplay(benchmark::State& state) {
   double simulated = 0;
   for (auto _ : state) {
     std::ostringstream trace, report;
-    sim::Session session(sim::SimOptions{}, makePanfableApp, trace);
+    runner::Session session(runner::SimOptions{}, makePanfableApp, trace);
     std::string error;
     if (!session.prepare(error)) {
       state.SkipWithError(error.c_str());
       break;
     }
     session.launch();
-    if (sim::Autoplay(session, report).run() != 0) {
+    if (runner::Autoplay(session, report).run() != 0) {
       state.SkipWithError("the autoplay did not finish");
       break;
     }

@@ -7,7 +7,7 @@
 #include "app/SceneCatalog.hpp"
 #include "bench/LaunchedGame.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "platform/sim/Script.hpp"
+#include "platform/runner/Script.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_FrameOfScene(benchmark::State& state, const std::string& sceneClass) {
 // it to the stage and the fade's frames, both scenes moving, until the new one is ready.
 void BM_SceneChange(benchmark::State& state, const std::string& sceneClass) {
   bench::LaunchedGame game(kHub);
-  const long fadeFrames = sim::framesForWait(engine::Stage::kFadeSeconds);
+  const long fadeFrames = runner::framesForWait(engine::Stage::kFadeSeconds);
   for (auto _ : state) {
     state.PauseTiming();
     game.stage().shutDown();
@@ -75,7 +75,7 @@ bool registerSceneBenchmarks() {
                                                           {"BM_FrameOfScene/", BM_FrameOfScene},
                                                           {"BM_SceneChange/", BM_SceneChange}};
   engine::SceneRegistry registry;
-  registerScenes(registry);
+  registerScenes(registry, DishList::standard());
   for (const auto& [prefix, run] : kinds)
     for (const std::string& name : registry.names())
       benchmark::RegisterBenchmark((prefix + name).c_str(), run, name)

@@ -2,7 +2,7 @@
 #include "bench/LaunchedGame.hpp"
 
 #include "app/SceneCatalog.hpp"
-#include "platform/sim/Script.hpp"
+#include "platform/runner/Script.hpp"
 
 namespace bench {
 
@@ -12,7 +12,7 @@ LaunchedGame::LaunchedGame(const std::string& sceneClass) {
 }
 
 void LaunchedGame::runFor(engine::Seconds seconds) {
-  for (long i = 0; i < sim::framesForWait(seconds); ++i) stage().advanceFrame();
+  for (long i = 0; i < runner::framesForWait(seconds); ++i) stage().advanceFrame();
 }
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Application.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Capture.hpp"
 #include "engine/Files.hpp"
@@ -64,6 +65,9 @@ class Engine {
   Stage& stage() { return stage_; }
   Capture& capture() { return capture_; }
   LayoutCache& layoutCache() { return layouts_; }
+  // The game running on this context, once it has made itself known; nothing before.
+  Application* application() { return application_; }
+  void setApplication(Application* application) { application_ = application; }
 
   // The game's requests to the device, reported to the trace first. Exiting ends the stage
   // and writes the settings before the platform is told.
@@ -86,6 +90,7 @@ class Engine {
   InputRouter input_;
   Capture capture_;
   LayoutCache layouts_;
+  Application* application_ = nullptr;
 };
 
 }  // namespace engine

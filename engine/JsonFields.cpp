@@ -5,13 +5,13 @@
 
 namespace engine {
 
-JsonDocument parseJson(const std::string& text) {
+JsonRef parseJson(const std::string& text) {
   json_error_t error;
   json_t* root = json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &error);
   if (root == nullptr)
     throw DataError{"line " + std::to_string(error.line) + ", column " +
                     std::to_string(error.column) + ": " + error.text};
-  return JsonDocument(root);
+  return JsonRef(root);
 }
 
 JsonFields::JsonFields(json_t* object, std::string where)

@@ -4,12 +4,12 @@
 
 #include <jansson.h>
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/Geometry.hpp"
+#include "engine/JsonRef.hpp"
 #include "engine/Sprite.hpp"
 
 namespace engine {
@@ -18,13 +18,8 @@ struct DataError {
   std::string message;
 };
 
-struct JsonRelease {
-  void operator()(json_t* json) const { json_decref(json); }
-};
-using JsonDocument = std::unique_ptr<json_t, JsonRelease>;
-
 // The parsed text; a syntax fault throws with its line and column.
-JsonDocument parseJson(const std::string& text);
+JsonRef parseJson(const std::string& text);
 
 // One JSON object's fields. `where` names the object in messages ("node 'root/boy'").
 class JsonFields {

@@ -11,7 +11,7 @@ namespace engine {
 struct LayoutCache::Entry {
   std::size_t hash = 0;
   std::string text;
-  JsonDocument document;
+  JsonRef document;
   std::shared_ptr<const std::vector<Clip>> clips;
 };
 
@@ -25,7 +25,7 @@ LayoutCache::Entry& LayoutCache::entry(const std::string& text) {
     entries_.splice(entries_.begin(), entries_, it);
     return entries_.front();
   }
-  JsonDocument document = parseJson(text);
+  JsonRef document = parseJson(text);
   JsonFields top(document.get(), "the file");
   top.object("root");
   top.object("timeline");

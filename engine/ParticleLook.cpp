@@ -20,7 +20,7 @@ double positive(JsonFields& fields, const char* key, double fallback) {
 
 std::optional<ParticleLook> ParticleLook::parse(const std::string& text, std::string& error) {
   try {
-    const JsonDocument document = parseJson(text);
+    const JsonRef document = parseJson(text);
     JsonFields fields(document.get(), "the file");
     ParticleLook look;
     look.rate = positive(fields, "rate", look.rate);

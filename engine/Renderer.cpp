@@ -24,8 +24,6 @@ namespace engine {
 
 namespace {
 
-// Under the assets folder, with its licence beside it.
-constexpr const char* kLabelFont = "fonts/DejaVuSans.ttf";
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
@@ -109,15 +107,13 @@ void Renderer::dropPlaceholders() {
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
-  // Pictures without an alpha channel (opaque backgrounds) go up with one: a GLES2 renderer
-  // draws a texture without alpha into a target texture as black.
-  SDL_Surface* withAlpha = nullptr;
-  if (surface->format->Amask == 0) {
-    withAlpha = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (withAlpha != nullptr) surface = withAlpha;
-  }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
-  SDL_FreeSurface(withAlpha);
+  // A picture without alpha gets an opaque alpha channel first: SDL's GLES2 renderer (a
+  // phone's) blends its alpha-less textures as fully transparent.
+  SDL_Surface* opaque = surface->format->Amask == 0
+                            ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
+  if (opaque != nullptr) SDL_FreeSurface(opaque);
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
@@ -232,13 +228,8 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine&
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
-  // The output in drawing units: a renderer that stretches its drawing shows fewer of them.
-  int outputPixelsWide = 0, outputPixelsHigh = 0;
-  SDL_GetRendererOutputSize(target_, &outputPixelsWide, &outputPixelsHigh);
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(target_, &scaleX, &scaleY);
-  const double outputWidth = outputPixelsWide / (scaleX > 0 ? scaleX : 1.0f);
-  const double outputHeight = outputPixelsHigh / (scaleY > 0 ? scaleY : 1.0f);
+  // The frame's pixels, which every drawing call is given in.
+  const double outputWidth = screen_.frameSize().width, outputHeight = screen_.frameSize().height;
   const double left = std::max(place.minX(), -1.0);
   const double top = std::max(place.minY(), -1.0);
   const double right = std::min(place.maxX(), outputWidth + 1.0);

@@ -20,6 +20,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// The font of every label drawn, under the assets folder, with its licence beside it.
+inline constexpr const char* kLabelFont = "fonts/DejaVuSans.ttf";
+
 class Node;
 class Screen;
 class Sprite;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bridge/JsonRef.hpp"
 #include "bridge/NDKHelper.hpp"
+#include "engine/JsonRef.hpp"
 #include "support/FuzzCheck.hpp"
 #include "support/FuzzEngine.hpp"
 
@@ -47,7 +47,7 @@ void checkAnswer(const std::string& text) {
                       [](char c) { return c >= 0x20 && static_cast<unsigned char>(c) < 0x80; }),
           "an answer holds more than printable ASCII");
   json_error_t error;
-  const JsonRef root(json_loadb(text.data(), text.size(), 0, &error));
+  const engine::JsonRef root(json_loadb(text.data(), text.size(), 0, &error));
   require(json_is_object(root.get()), "an answer that is not a JSON object");
   require(json_is_string(json_object_get(root.get(), "calling_method_name")),
           "an answer without a method name");

@@ -9,7 +9,7 @@
 #include "app/PanfableApp.hpp"
 #include "app/SceneCatalog.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 #include "support/FuzzCheck.hpp"
 
 namespace {
@@ -43,10 +43,10 @@ std::string hostMessage(const std::string& name, const std::string& bundleid) {
 }
 
 // A command from the next bytes, and how many frames it runs.
-sim::Command nextCommand(Bytes& in, long& frames) {
-  using Kind = sim::Command::Kind;
+runner::Command nextCommand(Bytes& in, long& frames) {
+  using Kind = runner::Command::Kind;
   constexpr Kind kTouches[] = {Kind::Tap, Kind::Down, Kind::Move, Kind::Up};
-  sim::Command command{};
+  runner::Command command{};
   frames = 0;
   const int op = in.next() % 9;
   if (op < 4) {
@@ -75,18 +75,18 @@ sim::Command nextCommand(Bytes& in, long& frames) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in(data, size);
   engine::SceneRegistry registry;
-  registerScenes(registry);
+  registerScenes(registry, DishList::standard());
   const std::vector<std::string> scenes = registry.names();
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = scenes[in.next() % scenes.size()];
   std::ostream nowhere(nullptr);
-  sim::Session session(options, makePanfableApp, nowhere);
+  runner::Session session(options, makePanfableApp, nowhere);
   std::string error;
   require(session.prepare(error), "a registered scene cannot start");
   session.launch();
   for (long played = 0; !in.empty() && played < kMostFrames && !session.ended();) {
     long frames = 0;
-    const sim::Command command = nextCommand(in, frames);
+    const runner::Command command = nextCommand(in, frames);
     require(session.execute(command, error), "a command at a point failed");
     played += frames;
   }

@@ -1,11 +1,13 @@
-// The layout loader on arbitrary files: a file loads or is refused with a log line, and what
-// loads can be shown, played and torn down again without leaving a node behind.
+// The layout loader on arbitrary files: a file loads or is refused with a log line, what loads
+// stays within the node budget, and it can be shown, played and torn down again without
+// leaving a node behind.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
 
 #include "engine/Layout.hpp"
+#include "engine/LayoutReaders.hpp"
 #include "engine/Scene.hpp"
 #include "support/FuzzCheck.hpp"
 #include "support/FuzzEngine.hpp"
@@ -33,7 +35,12 @@ void runFrames(engine::Engine& e, int frames) {
 }
 
 void showAndPlay(engine::Engine& e, const std::string& file) {
+  const std::int64_t before = e.stats().liveNodes();
   engine::Ref<engine::Node> tree = engine::Layout::loadNode(file);
+  // The budget, and one plain node in the place of a nested layout cut off.
+  require(e.stats().liveNodes() - before <=
+              static_cast<std::int64_t>(engine::NodeBudget::kMostLayoutNodes) + 1,
+          "a layout built more nodes than its budget");
   engine::Ref<engine::Timeline> timeline = engine::Layout::loadTimeline(file);
   if (!tree) return;
   e.stage().runFirst(engine::Scene::holding(tree));

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sim/Script.hpp"
+#include "platform/runner/Script.hpp"
 #include "support/FuzzCheck.hpp"
 
 namespace {
@@ -17,7 +17,7 @@ bool blankOrComment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
-void checkTarget(const sim::Target& target) {
+void checkTarget(const runner::Target& target) {
   if (target.isPoint) {
     require(std::isfinite(target.point.x) && std::isfinite(target.point.y), "point not finite");
     return;
@@ -31,17 +31,17 @@ void checkTarget(const sim::Target& target) {
 
 void checkLine(const std::string& line) {
   std::string error = "stale";
-  const auto command = sim::parseLine(line, error);
+  const auto command = runner::parseLine(line, error);
   if (!command) {
     require(error.empty() == blankOrComment(line), "error set for a blank line, or missing");
     return;
   }
   require(error.empty(), "a command and an error at once");
-  using Kind = sim::Command::Kind;
+  using Kind = runner::Command::Kind;
   switch (command->kind) {
     case Kind::Wait:
       require(command->seconds >= 0 && command->seconds <= 1e6, "wait out of range");
-      require(sim::framesForWait(command->seconds) >= 0, "wait runs backwards");
+      require(runner::framesForWait(command->seconds) >= 0, "wait runs backwards");
       break;
     case Kind::Tap:
     case Kind::Down:

@@ -20,7 +20,7 @@ from palette import OUTLINE, OUTLINE_1X, base, light, shade
 OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(".")
 CAKE_W, CAKE_H = 220, 170
 THUMB = 64
-THUMB_STROKE = 2
+THUMB_STROKE = OUTLINE_1X
 
 # Where the cake is inside its 220 x 170 picture.
 CX, RX = 110, 92
@@ -29,7 +29,7 @@ FOOT_Y = 150
 
 # Layer pictures: size, and the line (in layer coordinates) their motifs follow.
 TOPPER_W, TOPPER_H, TOPPER_BASE = 170, 64, 58
-TOPPER_CROP = (16, 138)  # the part of a topper picture its thumbnail shows: from x, width
+TOPPER_CROP = (35, 100)  # the part of a topper picture its thumbnail shows: from x, width
 BAND_W, BAND_H = 184, 50
 BORDER_W, BORDER_H = 200, 30
 
@@ -205,10 +205,10 @@ def motif_row(spec, width, y_edge, y_mid, count, r, margin, sw):
 
 # ---- toppers: things standing on the cake, their feet on the line TOPPER_BASE -----------------
 
-def candles(colours, tall, sw):
+def candles(colours, tall, sw, k=1.0):
     n = len(colours)
     s = ""
-    xs = [TOPPER_W / 2 + (i - (n - 1) / 2) * (120 / max(n - 1, 1)) for i in range(n)]
+    xs = spread(n, 120 * k)
     for i, (x, c) in enumerate(zip(xs, colours)):
         lift = 4 * (1 - abs(i - (n - 1) / 2) / max((n - 1) / 2, 1))
         foot = TOPPER_BASE + lift
@@ -222,13 +222,13 @@ def candles(colours, tall, sw):
     return s
 
 
-def spread(n, span=120):
+def spread(n, span):
     return [TOPPER_W / 2 + (i - (n - 1) / 2) * (span / max(n - 1, 1)) for i in range(n)]
 
 
-def strawberries(sw):
+def strawberries(sw, k=1.0):
     s = ""
-    for x in spread(3, 110):
+    for x in spread(3, 110 * k):
         y = TOPPER_BASE - 16
         r = 14
         s += ol(path(f"M{x} {y + r * 1.2} C{x - r * 1.4} {y + r * 0.2} {x - r * 1.1} {y - r * 0.9} {x} {y - r * 0.7} "
@@ -240,9 +240,9 @@ def strawberries(sw):
     return s
 
 
-def cherries(sw):
+def cherries(sw, k=1.0):
     s = ""
-    for x in spread(3, 110):
+    for x in spread(3, 110 * k):
         y = TOPPER_BASE - 12
         s += stroke(f"M{x} {y - 6} Q{x + 2} {y - 26} {x + 12} {y - 34}", sw * 1.6)
         s += stroke(f"M{x} {y - 6} Q{x + 2} {y - 26} {x + 12} {y - 34}", sw * 0.6, base("green"))
@@ -250,9 +250,9 @@ def cherries(sw):
     return s
 
 
-def heart_picks(colours, sw):
+def heart_picks(colours, sw, k=1.0):
     s = ""
-    for i, (x, c) in enumerate(zip(spread(len(colours), 100), colours)):
+    for i, (x, c) in enumerate(zip(spread(len(colours), 100 * k), colours)):
         top = 16 if i % 2 == 0 else 24
         s += stroke(f"M{x} {TOPPER_BASE} L{x} {top + 8}", sw * 1.8)
         s += stroke(f"M{x} {TOPPER_BASE} L{x} {top + 8}", sw * 0.7, base("white"))
@@ -260,16 +260,17 @@ def heart_picks(colours, sw):
     return s
 
 
-def balloons(sw):
+def balloons(sw, k=1.0):
     s = ""
-    for x, top, c in [(60, 22, "blue"), (110, 17, "red"), (150, 24, "yellow")]:
+    for dx, top, c in [(-45, 22, "blue"), (0, 17, "red"), (45, 24, "yellow")]:
+        x = TOPPER_W / 2 + dx * k
         s += stroke(f"M{x} {TOPPER_BASE} Q{x - 6} {top + 30} {x} {top + 16}", sw * 0.8)
         s += ol(ell(x, top, 12, 15), base(c), sw)
         s += pl(ell(x - 4, top - 5, 3, 5), light(c))
     return s
 
 
-def tree(sw):
+def tree(sw, k=1.0):
     x = TOPPER_W / 2
     s = ol(rect(x - 7, TOPPER_BASE - 14, 14, 14, 3), base("chocolate"), sw)
     s += ol(path(f"M{x} 2 L{x + 20} 22 L{x + 12} 22 L{x + 28} 40 L{x + 18} 40 L{x + 34} {TOPPER_BASE - 12} "
@@ -279,7 +280,7 @@ def tree(sw):
         s += dot(x + dx, dy, 3.5, c, sw * 0.6)
     s += star(x, 4, 8, "yellow", sw * 0.8)
     # two little presents under the tree
-    s += gift(x - 52, 20, "red", "yellow", sw) + gift(x + 52, 18, "blue", "white", sw)
+    s += gift(x - 52 * k, 20, "red", "yellow", sw) + gift(x + 52 * k, 18, "blue", "white", sw)
     return s
 
 
@@ -292,7 +293,7 @@ def gift(x, size, colour, ribbon, sw):
     return s
 
 
-def snowman(sw):
+def snowman(sw, k=1.0):
     x = TOPPER_W / 2
     s = ol(circ(x, TOPPER_BASE - 16, 17), base("white"), sw)
     s += ol(circ(x, TOPPER_BASE - 42, 12), base("white"), sw)
@@ -304,16 +305,16 @@ def snowman(sw):
     s += ol(rect(x - 13, TOPPER_BASE - 54, 26, 4, 2), base("hairBlack"), sw * 0.7)
     for dy in (-20, -12):
         s += pl(circ(x, TOPPER_BASE + dy, 2), OUTLINE)
-    s += holly(x - 50, TOPPER_BASE - 8, 12, "red", sw) + holly(x + 50, TOPPER_BASE - 8, 12, "red", sw)
+    s += holly(x - 50 * k, TOPPER_BASE - 8, 12, "red", sw) + holly(x + 50 * k, TOPPER_BASE - 8, 12, "red", sw)
     return s
 
 
-def star_topper(sw):
+def star_topper(sw, k=1.0):
     x = TOPPER_W / 2
     s = stroke(f"M{x} {TOPPER_BASE} L{x} 36", sw * 2)
     s += stroke(f"M{x} {TOPPER_BASE} L{x} 36", sw * 0.8, base("yellow"))
     s += star(x, 22, 22, "yellow", sw)
-    for dx in (-48, 48):
+    for dx in (-48 * k, 48 * k):
         s += star(x + dx, TOPPER_BASE - 10, 10, "yellow", sw * 0.8)
     return s
 
@@ -328,8 +329,10 @@ def candy_canes(sw):
     return s
 
 
-def gifts(sw):
-    return gift(50, 26, "red", "yellow", sw) + gift(90, 38, "green", "red", sw) + gift(130, 24, "blue", "white", sw)
+def gifts(sw, k=1.0):
+    x = TOPPER_W / 2
+    return (gift(x - 35 * k, 26, "red", "yellow", sw) + gift(x + 45 * k, 24, "blue", "white", sw)
+            + gift(x + 5 * k, 38, "green", "red", sw))
 
 
 def holly_sprig(sw):
@@ -462,13 +465,16 @@ BODIES = {
         ("purple", "purple", "smooth"), ("tile", "tile", "smooth"), ("wall", "wall", "smooth")],
 }
 
+# Each topper is drawn by draw(sw, k): k below 1 closes up a row of things, for a thumbnail.
 TOPPERS = {
-    0: [lambda sw: candles(["blue", "yellow", "green"], 30, sw),
-        lambda sw: candles(["red", "orange", "yellow", "green", "blue"], 24, sw),
-        strawberries, cherries, lambda sw: heart_picks(["red", "pink", "purple"], sw), balloons],
-    1: [tree, snowman, star_topper, candy_canes, gifts, holly_sprig],
-    2: [hearts_pair, rings, lambda sw: roses("pink", sw), bells, tiara, butterflies],
+    0: [lambda sw, k: candles(["blue", "yellow", "green"], 30, sw, k),
+        lambda sw, k: candles(["red", "orange", "yellow", "green", "blue"], 24, sw, k),
+        strawberries, cherries, lambda sw, k: heart_picks(["red", "pink", "purple"], sw, k), balloons],
+    1: [tree, snowman, star_topper, lambda sw, k: candy_canes(sw), gifts, lambda sw, k: holly_sprig(sw)],
+    2: [lambda sw, k: hearts_pair(sw), lambda sw, k: rings(sw), lambda sw, k: roses("pink", sw),
+        lambda sw, k: bells(sw), lambda sw, k: tiara(sw), lambda sw, k: butterflies(sw)],
 }
+THUMB_CLOSE_UP = 0.6  # how much closer a thumbnail's row of toppers stands
 
 BANDS = {
     0: [("heart", "red", "pink"), ("star", "yellow", "orange"), ("dot", "red", "blue", "yellow", "green"),
@@ -503,7 +509,8 @@ def items(stage):
     """category -> list of (width, height, draw(sw), thumb(sw) with its own width/height)."""
     out = {0: [], 1: [], 2: [], 3: []}
     for draw in TOPPERS[stage]:
-        out[0].append(((TOPPER_W, TOPPER_H, draw), (TOPPER_CROP, TOPPER_H, draw)))
+        out[0].append(((TOPPER_W, TOPPER_H, lambda sw, draw=draw: draw(sw, 1.0)),
+                       (TOPPER_CROP, TOPPER_H, lambda sw, draw=draw: draw(sw, THUMB_CLOSE_UP))))
     for spec in BANDS[stage]:
         out[1].append(((BAND_W, BAND_H, lambda sw, spec=spec: band(spec, sw)),
                        (84, BAND_H, lambda sw, spec=spec: band(spec, sw, 84, 3))))
@@ -527,7 +534,9 @@ def fitted(box, w, h, draw, screen_stroke, pad):
 
 def thumbnail(w, h, draw):
     card = ol(rect(1.5, 1.5, THUMB - 3, THUMB - 3, 12), light("cream"), OUTLINE_1X)
-    return svg.document(THUMB, THUMB, card + fitted(THUMB, w, h, draw, THUMB_STROKE, 7))
+    inside = f'<clipPath id="card"><rect x="3" y="3" width="{THUMB - 6}" height="{THUMB - 6}" rx="10"/></clipPath>'
+    return svg.document(THUMB, THUMB, card + inside + '<g clip-path="url(#card)">'
+                        + fitted(THUMB, w, h, draw, THUMB_STROKE, 7) + "</g>")
 
 
 BUTTON_COLOURS = {0: "pink", 1: "green", 2: "blue"}

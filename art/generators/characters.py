@@ -3,8 +3,9 @@
 Each character is drawn once, in its layout's body space (layout points, y up, origin at the
 bottom left of the body node), and every part picture (head, body, arm, legs) is the same
 drawing cut to that part's rectangle at twice the layout size. So the parts join exactly where
-the layout puts them; each arm's shoulder is a round cap centred on the arm's pivot, and each
-head carries a neck long enough to stay joined while the clips turn and lift it.
+the layout puts them: each arm's shoulder is round about the arm's pivot, a head drawn behind
+its body carries a neck long enough to stay joined while the clips lift it, and a head drawn in
+front leaves the neck to the body, so that turning it swings no neck.
 """
 import sys
 from pathlib import Path
@@ -74,13 +75,17 @@ def face(cx, cy, r, look, hat=1.88):
     hair = base(look.hair)
     if look.kind == "girl":  # pigtails behind the face
         for side in (-1, 1):
-            out += circle(cx + side * r * 0.98, cy + r * 0.05, r * 0.36, hair)
-            out += circle(cx + side * r * 0.98, cy + r * 0.05, r * 0.12, base("red"))
+            out += ellipse(cx + side * r * 1.04, cy - r * 0.2, r * 0.26, r * 0.44, hair)
+            out += circle(cx + side * r * 0.94, cy + r * 0.22, r * 0.13, base("red"))
     for side in (-1, 1):  # ears
         out += circle(cx + side * r * 0.93, cy - r * 0.05, r * 0.2, base(look.skin))
-    out += circle(cx, cy, r, base(look.skin))
-    out += ellipse(cx + r * 0.15, cy - r * 0.55, r * 0.55, r * 0.25, shade(look.skin), False)
-    out += circle(cx, cy, r - LINE / 2, "none")  # keeps the outline over the shade
+    out += circle(cx, cy, r, base(look.skin), False)
+    # the shade along the face's lower edge, inside the face
+    out += f'<clipPath id="face"><circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}"/></clipPath>\n'
+    out += '<g clip-path="url(#face)">\n'
+    out += ellipse(cx + r * 0.25, cy - r * 1.05, r * 0.95, r * 0.3, shade(look.skin), False)
+    out += "</g>\n"
+    out += circle(cx, cy, r, "none")
     if look.kind == "chef":
         out += chef_hat(cx, cy, r, hat)
     elif look.kind == "boy":
@@ -144,21 +149,34 @@ def neck(cx, top, bottom, half_width, look):
                 base(look.skin))
 
 
-def torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, fill):
-    """A bell-shaped top: narrow at the neck, sloping shoulders, wide at the hem."""
-    return path(
+def torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, colour):
+    """A bell-shaped top: narrow at the neck, round shoulders, wide at the hem; shaded on its
+    far (right) side and lower edge, lit at the upper left."""
+    shoulder_y = min(shoulder_y, neck_y - 8)
+    outline = (
         f"M{cx - neck_w} {neck_y} L{cx + neck_w} {neck_y} "
-        f"Q{shoulder_x - 2} {neck_y} {shoulder_x} {shoulder_y} "
-        f"L{cx + hem_w} {hem_y + 4} Q{cx + hem_w} {hem_y} {cx + hem_w - 4} {hem_y} "
-        f"L{cx - hem_w + 4} {hem_y} Q{cx - hem_w} {hem_y} {cx - hem_w} {hem_y + 4} "
-        f"L{2 * cx - shoulder_x} {shoulder_y} Q{2 * cx - shoulder_x + 2} {neck_y} "
-        f"{cx - neck_w} {neck_y} Z",
-        fill,
+        f"Q{shoulder_x} {neck_y} {shoulder_x} {shoulder_y} "
+        f"L{cx + hem_w} {hem_y + 6} Q{cx + hem_w} {hem_y} {cx + hem_w - 6} {hem_y} "
+        f"L{cx - hem_w + 6} {hem_y} Q{cx - hem_w} {hem_y} {cx - hem_w} {hem_y + 6} "
+        f"L{2 * cx - shoulder_x} {shoulder_y} Q{2 * cx - shoulder_x} {neck_y} "
+        f"{cx - neck_w} {neck_y} Z"
     )
+    height = neck_y - hem_y
+    out = f'<clipPath id="torso"><path d="{outline}"/></clipPath>\n'
+    out += path(outline, base(colour), False)
+    out += '<g clip-path="url(#torso)">\n'
+    out += rect(cx + hem_w * 0.55, hem_y - 5, hem_w, height + 10, 0, shade(colour), False)
+    out += rect(cx - hem_w - 5, hem_y - 5, 2 * hem_w + 10, height * 0.12 + 5, 0, shade(colour),
+                False)
+    out += ellipse(cx - hem_w * 0.55, neck_y - height * 0.3, 2.5, height * 0.14, light(colour),
+                   False)
+    out += "</g>\n"
+    out += path(outline, "none")
+    return out
 
 
 def apron(cx, top, hem_y, half_width, colour):
-    """A bib apron in the dish's colour, with a pocket and a heart of a stitch."""
+    """A bib apron in the dish's colour, with a pocket."""
     bib = half_width * 0.55
     out = path(
         f"M{cx - bib} {top} L{cx + bib} {top} L{cx + bib} {top - (top - hem_y) * 0.35} "
@@ -214,8 +232,12 @@ def legs(cx, top, bottom, gap, leg_w, trouser, look):
     return out
 
 
+def top_colour(look):
+    return "white" if look.kind == "chef" else look.shirt
+
+
 def top_fill(look):
-    return base("white") if look.kind == "chef" else base(look.shirt)
+    return base(top_colour(look))
 
 
 def chef_buttons(cx, top, hem_y):
@@ -316,13 +338,17 @@ def character(spec, look):
 
 
 def head(spec, look):
+    """The face, and below it the neck when the head picture reaches down behind the body (a
+    head drawn in front leaves its neck to the body, so that turning it swings no neck)."""
     cx, cy, r = face_place(spec, look)
-    bottom = spec.head[1] - 1
-    return neck(cx, cy - r * 0.5, bottom, r * 0.34, look) + face(cx, cy, r, look, spec.hat)
+    out = face(cx, cy, r, look, spec.hat)
+    if spec.below_chin:
+        out = neck(cx, cy - r * 0.5, spec.head[1] - 1, r * 0.34, look) + out
+    return out
 
 
 def dressed_torso(look, cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y):
-    out = torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, top_fill(look))
+    out = torso(cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y, top_colour(look))
     height = neck_y - hem_y
     if look.kind == "girl":  # a dress: a belt, then a skirt with a white hem
         belt = hem_y + height * 0.45
@@ -330,18 +356,15 @@ def dressed_torso(look, cx, neck_y, neck_w, shoulder_x, shoulder_y, hem_w, hem_y
         out += path(f"M{cx - hem_w + 2} {hem_y + 5} Q{cx} {hem_y + 1} {cx + hem_w - 2} {hem_y + 5}",
                     "none")
         out += rect(cx - hem_w + 1.5, hem_y, 2 * hem_w - 3, 5, 2.5, base("white"))
-    out += ellipse(cx - hem_w * 0.55, neck_y - height * 0.3, 2.5, height * 0.12,
-                   light(look.shirt) if look.kind != "chef" else shade("white"), False)
     if look.apron:
         out += apron(cx, neck_y - height * 0.3, hem_y, hem_w * 0.72, look.apron)
     elif look.kind == "chef":
         out += chef_buttons(cx, neck_y, hem_y)
     if look.kind == "chef":
         out += scarf(cx, neck_y - 1, neck_w * 1.4, look.shirt)
-    else:  # a round collar
-        out += path(f"M{cx - neck_w - 2} {neck_y - 0.5} Q{cx} {neck_y - neck_w * 1.8} "
-                    f"{cx + neck_w + 2} {neck_y - 0.5}",
-                    light(look.shirt) if look.kind == "girl" else shade(look.shirt))
+    else:  # a round neckline
+        out += path(f"M{cx - neck_w - 2} {neck_y - 0.5} Q{cx} {neck_y - neck_w * 1.5} "
+                    f"{cx + neck_w + 2} {neck_y - 0.5}", base(look.skin))
     return out
 
 
@@ -387,11 +410,11 @@ def look(who, **changes):
 
 # name prefix of each part picture -> (spec, look, the part names the layout gives)
 CAST = {
-    "mainPage/boy": (menu_spec(90, 130, 72, (45, 161.5), 28, (24, 78), (98, 119.34),
+    "mainPage/boy": (menu_spec(90, 130, 72, (45, 161.5), 28, (24, 78), (94, 119.34),
                                (63, 30), (45, -10)), look(BOY)),
-    "mainPage/girl": (menu_spec(85, 125, 68, (42.5, 154.75), 32, (24, 75), (93, 114.75),
+    "mainPage/girl": (menu_spec(85, 125, 68, (42.5, 154.75), 32, (24, 75), (89, 114.75),
                                 (59.5, 30), (42.5, -10)), look(GIRL)),
-    "mainPage/chef": (menu_spec(100, 150, 80, (50, 185), 20, (24, 90), (108, 137.7),
+    "mainPage/chef": (menu_spec(100, 150, 80, (50, 185), 20, (24, 90), (104, 137.7),
                                 (70, 30), (50, -10)), look(CHEF)),
     "characters/cakeBoy/": (cake_spec(70, 150, 49, (35, 140), (14, 60), (65, 82.5)),
                             look(BOY, apron="pink")),

@@ -349,7 +349,7 @@ def fitted(box, crop, draw, screen_stroke, pad):
 
 def thumbnail(crop, draw):
     card = ol(rect(1.5, 1.5, THUMB - 3, THUMB - 3, 12), light("cream"), SW)
-    return svg.document(THUMB, THUMB, card + fitted(THUMB, crop, draw, 2, 7))
+    return svg.document(THUMB, THUMB, card + fitted(THUMB, crop, draw, SW, 7))
 
 
 def button(category):

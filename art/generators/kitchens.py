@@ -185,12 +185,16 @@ def plant(x, y, s=1.0):
 
 
 def curtain_back(width, height, colour):
-    """The curtain's rod and the fold behind it: what shows when the drape sways."""
-    out = path(f"M6 {height - 14} L{width - 6} {height - 14} L{width - 14} 6 "
-               f"Q{width / 2} 18 14 6 Z", shade(colour))
+    """The curtain's rod and the ruffle behind its top: what shows when the drape sways."""
+    w = (width - 12) / 4
+    d = f"M6 {height - 10} L{width - 6} {height - 10} L{width - 6} {height - 26}"
+    for i in range(4):
+        x = width - 6 - i * w
+        d += f" Q{x - w / 2} {height - 38} {x - w} {height - 26}"
+    out = path(d + " Z", shade(colour))
     out += rect(2, height - 14, width - 4, 10, 5, base("wood"))
-    for i in range(5):
-        out += circle(10 + i * (width - 20) / 4, height - 9, 5, light("wood"))
+    for x in (7, width - 7):
+        out += circle(x, height - 9, 6, light("wood"))
     return out
 
 
@@ -256,6 +260,7 @@ def counter(width, height, top_y, lip, top, front, doors, knobs="steel"):
     out += rect(-5, height - 10, width + 10, 15, 0, shade(top), False)  # the far edge
     out += stroke(f"M-5 {height - 10} L{width + 5} {height - 10}")
     out += rect(-5, -5, width + 10, top_y - lip + 5, 0, light(front))
+    out += rect(-5, -5, width + 10, top_y - lip + 5, 0, base("cream"), False, 'opacity="0.35"')
     out += rect(-5, top_y - lip, width + 10, lip, 6, light(top))
     door_w = (width - 20) / doors
     for i in range(doors):
@@ -282,18 +287,30 @@ def cake_kitchen():
     body += view
     body += shelf(70, 890, 430)
     body += shelf(85, 450, 252)
-    # hints of a cake kitchen, where the props leave room: a cupcake, a jar of sprinkles
+    # a hint of a cake kitchen where the props leave room: a cupcake in soft tones
     body += cupcake(420, 252)
-    body += jar(480, 430, 34, 40, base("pink"), light("yellow"))
+    # the tall stool the girl stands on behind the counter, to reach the shelves
+    body += stool(45, 240, 325)
     return picture(960, 640, body, defs + clip)
 
 
 def cupcake(x, y):
     out = path(f"M{x - 16} {y + 24} L{x + 16} {y + 24} L{x + 11} {y} L{x - 11} {y} Z",
-               base("yellow"))
+               light("yellow"))
     out += path(f"M{x - 19} {y + 24} Q{x - 20} {y + 44} {x} {y + 44} Q{x + 20} {y + 44} "
-                f"{x + 19} {y + 24} Z", base("pink"))
-    out += circle(x, y + 48, 6, base("red"))
+                f"{x + 19} {y + 24} Z", light("pink"))
+    out += circle(x, y + 48, 5, light("red"))
+    return out
+
+
+def stool(x, floor, seat):
+    """A tall wooden stool whose seat's top is at `seat`, standing at `floor`."""
+    out = ""
+    for side in (-1, 1):
+        out += path(f"M{x + side * 16} {seat - 6} L{x + side * 26} {floor} "
+                    f"L{x + side * 18} {floor} L{x + side * 9} {seat - 6} Z", shade("wood"))
+    out += rect(x - 20, floor + (seat - floor) * 0.35, 40, 7, 3.5, base("wood"))
+    out += rect(x - 30, seat - 10, 60, 10, 5, light("wood"))
     return out
 
 
@@ -325,18 +342,14 @@ def pizza_wall():
     clip, view = window(330, 382, 590, 590, hills, panes=2)
     body += view
     body += plant(390, 372, 1.1) + plant(530, 372, 0.9)
-    # tomato, basil and flour in jars, below where the chef stands
-    body += shelf(620, 880, 296)
-    for i, (lid, contents) in enumerate((("red", "red"), ("green", "green"), ("wood", "cream"))):
-        body += jar(670 + i * 80, 296, 32, 36, base(lid), light(contents))
     return picture(960, 640, body, defs + clip)
 
 
 def hot_dog_bg():
     body = wall("cream")
-    for i in range(0, 20):  # diner stripes below the window
-        body += rect(i * 50 - 10, 0, 25, 330, 0, light("yellow"), False)
-    road = street(-10, 970, 375, 620,
+    for i in range(0, 20):  # soft diner stripes below the window
+        body += rect(i * 50 - 10, 0, 25, 330, 0, light("yellow"), False, 'opacity="0.6"')
+    road = street(-10, 970, 392, 620,
                   [(120, 160, 60, "red"), (460, 120, 44, "blue"), (700, 190, 70, "orange")])
     clip, view = window(16, 345, 944, 622, road, panes=4)
     body += view
@@ -348,7 +361,7 @@ def spaghetti_bg():
     body = wall("wall")
     body += tiles("spaghettiTiles", 200, 335)
     # the cars climb the street from right to left, as the scene drives them
-    road = street(-10, 970, 398, 620,
+    road = street(-10, 970, 410, 620,
                   [(80, 150, 40, "yellow"), (380, 180, 60, "pink"), (690, 150, 50, "blue")],
                   slope=60 / 1267)
     clip, view = window(16, 360, 944, 622, road, panes=3)
@@ -369,7 +382,7 @@ def pictures():
             960, 240, counter(960, 240, 110, 18, "white", "blue", 6)),
         "scenes/pizza/table.svg": picture(880, 280, counter(880, 280, 70, 16, "wood", "red", 5)),
         "scenes/rooms/hotDogCounter.svg": picture(
-            880, 300, counter(880, 300, 60, 16, "steel", "orange", 5, "white")),
+            880, 300, counter(880, 300, 60, 16, "wall", "orange", 5)),
         "scenes/rooms/spaghettiCounter.svg": picture(
             880, 300, counter(880, 300, 60, 16, "wood", "green", 5)),
         "scenes/rooms/curtain.svg": picture(120, 120, curtain_back(120, 120, "pink")),

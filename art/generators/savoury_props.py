@@ -646,10 +646,15 @@ def cheese_baked():
 
 @picture("scenes/pizza/cheese", 160, 60)
 def cheese():
-    # Tomato sauce under melted cheese, fading in over the base.
+    # Tomato sauce under grated cheese, fading in over the base; the oven melts it.
     out = p(ellipse(80, 30, 76, 27), B("red"))
     out += p(ellipse(80, 31, 72, 24), D("red"))
-    out += cheese_blob(80, 29, 68, 22)
+    for i in range(60):
+        a = i * 2.39996
+        r = math.sqrt((i + 0.5) / 60)
+        x, y = 80 + math.cos(a) * r * 62, 30 + math.sin(a) * r * 19
+        out += o(rect(x - 6, y - 2, 12, 4, 2), B("yellow") if i % 3 else L("yellow"),
+                 f'transform="rotate({(i * 47) % 180 - 90} {x:.1f} {y:.1f})"', width=1.2)
     return out
 
 
@@ -893,8 +898,13 @@ def pointing_hand():
 
 
 @picture("scenes/tomatoPlate", 90, 70)
-def hotdog_tomato_plate():
-    # A tomato cut for the salad: half a tomato and its slices.
+def hotdog_tomato():
+    # The salad's tomato before the knife.
+    return tomato_whole(45, 38, 32)
+
+
+@picture("scenes/hotDog/tomatoSliced", 90, 70)
+def hotdog_tomato_sliced():
     out = tomato_whole(28, 38, 24)
     for (x, y) in ((58, 30), (72, 44), (54, 52), (76, 22)):
         out += tomato_slice(x, y, 12)
@@ -911,15 +921,25 @@ def cucumber_slice(cx, cy, r):
             + p(circle(cx, cy, r * 0.3), L("green")))
 
 
-@picture("scenes/cucumber", 90, 60)
-def cucumber():
-    out = o(path("M4 30 Q6 12 26 12 L56 14 Q66 18 62 32 Q56 44 28 44 Q4 44 4 30 Z"), B("green"))
-    out += p(path("M10 36 Q28 42 56 36 Q50 42 28 42 Q12 42 10 36 Z"), D("green"))
-    out += shine(16, 17, 26, 5)
-    out += o(ellipse(61, 24, 5, 10), "#d8f5b0", width=2)
-    for (x, y) in ((74, 20), (78, 40), (64, 48)):
-        out += cucumber_slice(x, y, 10)
-    return out
+def cucumber(slices):
+    def draw():
+        end = 62 if slices else 84
+        out = o(path(f"M4 30 Q6 12 26 12 L{end-6} 14 Q{end+4} 18 {end} 32 Q{end-6} 44 28 44 "
+                     "Q4 44 4 30 Z"), B("green"))
+        out += p(path(f"M10 36 Q28 42 {end-6} 36 Q{end-12} 42 28 42 Q12 42 10 36 Z"), D("green"))
+        out += shine(16, 17, 26, 5)
+        if slices:
+            out += o(ellipse(61, 24, 5, 10), "#d8f5b0", width=2)
+            for (x, y) in ((74, 20), (78, 40), (64, 48)):
+                out += cucumber_slice(x, y, 10)
+        return out
+
+    return draw
+
+
+# Whole when it comes in, sliced once the knife has been through it.
+picture("scenes/cucumber", 90, 60)(cucumber(False))
+picture("scenes/hotDog/cucumberSliced", 90, 60)(cucumber(True))
 
 
 @picture("scenes/hotDog/saladPlate", 120, 50)
@@ -942,18 +962,25 @@ def toaster():
     return out
 
 
-def toast_slice(x, y, w, h, angle):
+def toast_slice(x, y, w, h, angle, crust="#c07a3a", crumb="#f2c27a"):
     body = (o(path(f"M0 {h*0.35:.1f} Q0 0 {w*0.3:.1f} 0 Q{w/2:.1f} {-h*0.08:.1f} {w*0.7:.1f} 0 "
                    f"Q{w:.1f} 0 {w:.1f} {h*0.35:.1f} L{w*0.9:.1f} {h:.1f} L{w*0.1:.1f} {h:.1f} Z"),
-              "#c07a3a")
+              crust)
             + p(path(f"M{w*0.14:.1f} {h*0.38:.1f} Q{w*0.14:.1f} {h*0.12:.1f} {w*0.34:.1f} "
                      f"{h*0.12:.1f} Q{w/2:.1f} {h*0.06:.1f} {w*0.66:.1f} {h*0.12:.1f} Q{w*0.86:.1f} "
                      f"{h*0.12:.1f} {w*0.86:.1f} {h*0.38:.1f} L{w*0.78:.1f} {h*0.88:.1f} "
-                     f"L{w*0.22:.1f} {h*0.88:.1f} Z"), "#f2c27a"))
+                     f"L{w*0.22:.1f} {h*0.88:.1f} Z"), crumb))
     return f'<g transform="translate({x} {y}) rotate({angle})">\n{body}</g>\n'
 
 
 @picture("scenes/toast", 90, 60)
+def bread():
+    # Two slices of bread going into the toaster.
+    return (toast_slice(6, 8, 44, 48, -8, "#e0a860", "#fff0d0")
+            + toast_slice(40, 6, 44, 48, 8, "#e0a860", "#fff0d0"))
+
+
+@picture("scenes/hotDog/toastToasted", 90, 60)
 def toast():
     return toast_slice(6, 8, 44, 48, -8) + toast_slice(40, 6, 44, 48, 8)
 
@@ -1383,6 +1410,22 @@ NOODLE_LAYERS = (("sauce", noodle_sauce), ("meatballs", noodle_meatballs), ("bas
                  ("tomato", noodle_tomato))
 for _name, _draw in NOODLE_LAYERS:
     picture(f"scenes/spaghetti/{_name}OnNoodles", 90, 40)(_draw)
+
+
+@picture("scenes/spaghetti/seasoningOnNoodles", 90, 40)
+def seasoning_on_noodles():
+    out = ""
+    for i in range(18):
+        x = 16 + (i * 41) % 58
+        y = 8 + (i * 23) % 22
+        out += p(circle(x, y, 1.3), "#ffffff" if i % 2 else "#3a2a20")
+    return out
+
+
+@picture("scenes/spaghetti/ketchupOnNoodles", 90, 40)
+def ketchup_on_noodles():
+    zigzag = "M16 20 L28 10 L40 24 L52 10 L64 24 L74 14"
+    return line(zigzag, 4, B("red")) + line(zigzag, 1.5, L("red"))
 
 
 def sauce_on_noodles():

@@ -169,12 +169,13 @@ def milk_carton():
 
 
 def cream_carton():
+    """A pink carton with a dollop of whipped cream on it."""
     w, h = 140, 200
-    swirl = (ol(path(f"M{38} {h * 0.72} Q{40} {h * 0.56} {70} {h * 0.5} Q{100} {h * 0.56} {102} {h * 0.72} Z"),
-                base("cream"))
-             + ol(path(f"M{50} {h * 0.58} Q{56} {h * 0.44} {74} {h * 0.44} Q{92} {h * 0.46} {88} {h * 0.58} Z"),
-                  light("cream")))
-    return w, h, carton(w, h, base("pink"), shade("pink"), base("white"), swirl)
+    dollop = ol(path("M34 150 Q26 150 28 140 Q30 126 44 126 Q44 110 60 108 Q66 92 80 96 Q96 98 94 112 "
+                     "Q110 114 110 128 Q116 134 112 144 Q110 150 102 150 Z"), base("white"))
+    dollop += pl(ell(88, 138, 14, 6), shade("white"))
+    dollop += line("M48 138 Q62 128 76 136 Q88 142 98 132", SW * 0.6)
+    return w, h, carton(w, h, base("pink"), shade("pink"), base("white"), dollop)
 
 
 def cream_jug():

@@ -16,10 +16,17 @@ constexpr const char* kSearchFolders[] = {"Armature", "misc", "scenes", "sounds"
 
 }  // namespace
 
-PanfableApp::PanfableApp() {
+PanfableApp::PanfableApp(DishList dishes) : dishes_(std::move(dishes)) {
   engine::Engine& engine = engine::Engine::current();
-  registerScenes(engine.scenes());
+  engine.setApplication(this);
+  registerScenes(engine.scenes(), dishes_);
   engine.host().setReceiver(&NDKHelper::ReceiveMessage);
+}
+
+PanfableApp::~PanfableApp() {
+  if (engine::Engine* engine = engine::Engine::currentOrNull();
+      engine && engine->application() == this)
+    engine->setApplication(nullptr);
 }
 
 // The design space (960 x 640, exact fit) and the frame length (1/30 s) are fixed in the

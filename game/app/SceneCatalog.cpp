@@ -1,11 +1,6 @@
 // The scene catalogue.
 #include "app/SceneCatalog.hpp"
 
-#include "cooking/cake/GamePlaySceneCake.hpp"
-#include "cooking/hotdog/GamePlaySceneHotDog.hpp"
-#include "cooking/iceCream/GamePlaySceneIceCream.hpp"
-#include "cooking/pizza/GamePlayScenePizza.hpp"
-#include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
@@ -13,16 +8,12 @@
 #include "menus/Policy.hpp"
 #include "menus/Splash.hpp"
 
-void registerScenes(engine::SceneRegistry& registry) {
+void registerScenes(engine::SceneRegistry& registry, const DishList& dishes) {
   registry.add("Policy", &Policy::createScene);
   registry.add("Splash", &Splash::createScene);
   registry.add("MainMenu", &MainMenu::createScene);
   registry.add("GamePlaySceneSelection", &GamePlaySceneSelection::createScene);
-  registry.add("GamePlayScenePizza", &GamePlayScenePizza::createScene);
-  registry.add("GamePlaySceneCake", &GamePlaySceneCake::createScene);
-  registry.add("GamePlaySceneIceCream", &GamePlaySceneIceCream::createScene);
-  registry.add("GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene);
-  registry.add("GamePlaySceneSpaghetti", &GamePlaySceneSpaghetti::createScene);
+  for (const Dish& dish : dishes.all()) registry.add(dish.sceneClass, dish.createScene);
 }
 
 engine::Ref<engine::Scene> makeScene(const std::string& className) {

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "app/DishList.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 
-void registerScenes(engine::SceneRegistry& registry);
+// The menus' classes and those of `dishes`.
+void registerScenes(engine::SceneRegistry& registry, const DishList& dishes);
 
 // A new scene of the named class; nothing, with a log line, when there is no such class.
 engine::Ref<engine::Scene> makeScene(const std::string& className);

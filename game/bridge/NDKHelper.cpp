@@ -70,24 +70,24 @@ void setParentalGate(const json_t* enabled) {
 
 }  // namespace
 
-JsonRef NDKHelper::GetJsonFromObject(const BridgeValue& value) {
+engine::JsonRef NDKHelper::GetJsonFromObject(const BridgeValue& value) {
   switch (value.kind()) {
     case BridgeValue::Kind::Dictionary: {
-      JsonRef object(json_object());
+      engine::JsonRef object(json_object());
       for (const auto& [key, member] : value.members())
-        if (JsonRef converted = GetJsonFromObject(member))
+        if (engine::JsonRef converted = GetJsonFromObject(member))
           json_object_setn_new(object.get(), key.data(), key.size(), converted.release());
       return object;
     }
     case BridgeValue::Kind::Array: {
-      JsonRef array(json_array());
+      engine::JsonRef array(json_array());
       for (const BridgeValue& element : value.elements())
-        if (JsonRef converted = GetJsonFromObject(element))
+        if (engine::JsonRef converted = GetJsonFromObject(element))
           json_array_append_new(array.get(), converted.release());
       return array;
     }
     case BridgeValue::Kind::String:
-      return JsonRef(json_stringn(value.text().data(), value.text().size()));
+      return engine::JsonRef(json_stringn(value.text().data(), value.text().size()));
     case BridgeValue::Kind::Other:
       break;
   }
@@ -113,7 +113,7 @@ void NDKHelper::HandleMessage(const json_t* methodName, const json_t* methodPara
 void NDKHelper::ReceiveMessage(const std::string& text) {
   try {
     json_error_t error;
-    const JsonRef root(json_loadb(text.data(), text.size(), 0, &error));
+    const engine::JsonRef root(json_loadb(text.data(), text.size(), 0, &error));
     if (!root) {
       std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
       return;

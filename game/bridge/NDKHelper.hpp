@@ -4,13 +4,13 @@
 #include <string>
 
 #include "bridge/BridgeValue.hpp"
-#include "bridge/JsonRef.hpp"
+#include "engine/JsonRef.hpp"
 
 class NDKHelper {
  public:
   // The JSON form of a parameter value, converted all the way down; members and elements
   // the bridge does not carry are left out, and such a value itself yields nothing.
-  static JsonRef GetJsonFromObject(const BridgeValue& value);
+  static engine::JsonRef GetJsonFromObject(const BridgeValue& value);
 
   // Acts on one incoming message whose members are given (either may be missing): the
   // host's advertisement results and banner height land in the settings store.

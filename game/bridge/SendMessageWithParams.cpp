@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "bridge/JsonRef.hpp"
 #include "bridge/NDKHelper.hpp"
 #include "engine/Engine.hpp"
+#include "engine/JsonRef.hpp"
 
 void SendMessageWithParams(const std::string& methodName, const BridgeValue& params) {
   if (methodName.empty()) return;
-  JsonRef message(json_object());
+  engine::JsonRef message(json_object());
   if (json_object_set_new(message.get(), "calling_method_name",
                           json_stringn(methodName.data(), methodName.size())) != 0)
     return;  // not UTF-8: the host could not read it
-  if (JsonRef converted = NDKHelper::GetJsonFromObject(params))
+  if (engine::JsonRef converted = NDKHelper::GetJsonFromObject(params))
     json_object_set_new(message.get(), "calling_method_params", converted.release());
   const std::unique_ptr<char, decltype(&std::free)> text(
       json_dumps(message.get(), JSON_COMPACT | JSON_ENSURE_ASCII), &std::free);

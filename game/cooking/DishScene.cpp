@@ -1,6 +1,7 @@
 // The cooking-scene frame.
 #include "cooking/DishScene.hpp"
 
+#include "app/DishList.hpp"
 #include "app/SceneCatalog.hpp"
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
@@ -28,7 +29,12 @@ constexpr const char* kSelection = "GamePlaySceneSelection";
 
 }  // namespace
 
-DishScene::DishScene(cooking::DishSetup setup) : setup_(std::move(setup)) {}
+DishScene::DishScene(cooking::DishSetup setup) : setup_(std::move(setup)) {
+  if (!setup_.sceneClass.empty()) {
+    setup_.dishNumber = gameDishes().numberOf(setup_.sceneClass);
+    setup_.nextScene = gameDishes().nextAfter(setup_.sceneClass);
+  }
+}
 
 bool DishScene::init() {
   if (!loadAd::init()) return false;
@@ -297,7 +303,9 @@ void DishScene::showThumbnail(const std::string& photoFile) {
   }));
 }
 
-void DishScene::finishDish(bool gameEnd) {
+void DishScene::finishDish() {
+  // After the last dish of the chain the game-end panel offers home and refresh.
+  const bool gameEnd = setup_.nextScene.empty();
   playEffect("sounds/when-finalized.mp3", false);
   engine::Ref<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, setup_.dishNumber);
   if (popup) {

@@ -65,7 +65,7 @@ class DishScene : public loadAd, public cooking::StepStage {
   virtual void releaseDish();
 
   // The dish's end: the popup for the dish number, the finished flag.
-  void finishDish(bool gameEnd = false);
+  void finishDish();
   void openStorePage();
 
   // A child of the layout root; nothing, with one log line, when the layout lacks it.

@@ -31,6 +31,9 @@ struct DishSetup {
   std::string voice;                  // the start popup's spoken line
   std::vector<Character> characters;  // their timelines run from initialisation on
   bool lateStart = false;             // a further 1 s wait after the popup, then startCookingLate
+  // The dish's class in the game's list of dishes, which gives its number and next dish;
+  // empty for a dish outside the list, which sets those two itself.
+  std::string sceneClass{};
 };
 
 }  // namespace cooking

@@ -1,8 +1,7 @@
 // The level-end popup.
 #include "cooking/LevelUp.hpp"
 
-#include <array>
-
+#include "app/DishList.hpp"
 #include "app/SceneCatalog.hpp"
 #include "app/SettingsKeys.hpp"
 #include "engine/Action.hpp"
@@ -16,10 +15,6 @@ constexpr const char* kFile = "levelUp.csb";
 // How long each panel's entrance clip needs before the buttons may act.
 constexpr engine::Seconds kLevelEndSettle = 1.67;
 constexpr engine::Seconds kGameEndSettle = 1.17;
-
-constexpr std::array<const char*, LevelUp::kLastDish> kDishScenes = {
-    "GamePlayScenePizza", "GamePlaySceneCake", "GamePlaySceneIceCream", "GamePlaySceneHotDog",
-    "GamePlaySceneSpaghetti"};
 
 // Whether `button` contains `point`, given in the space of the button's parent.
 bool contains(const engine::Node* button, engine::Vec2 point) {
@@ -85,8 +80,11 @@ void LevelUp::enter(const char* clip, engine::Seconds settle) {
 }
 
 void LevelUp::runSceneNumber(int dish) {
-  if (dish < 1 || dish > kLastDish) return;
-  runScene(makeScene(kDishScenes[dish - 1]));
+  if (const Dish* entry = gameDishes().number(dish)) runScene(makeScene(entry->sceneClass));
+}
+
+bool LevelUp::hasNextDish() const {
+  return gameDishes().number(dish_) != nullptr && gameDishes().number(dish_ + 1) != nullptr;
 }
 
 void LevelUp::leave() {
@@ -107,8 +105,7 @@ bool LevelUp::onTouchDown(const engine::Touch& touch) {
   } else if (contains(home_, gameEnd)) {
     leave();
     runScene(makeScene("GamePlaySceneSelection"));
-  } else if (next_ && next_->visible() && dish_ >= 1 && dish_ < kLastDish &&
-             contains(next_, levelEnd)) {
+  } else if (next_ && next_->visible() && hasNextDish() && contains(next_, levelEnd)) {
     leave();
     runSceneNumber(dish_ + 1);
   }
@@ -118,7 +115,7 @@ bool LevelUp::onTouchDown(const engine::Touch& touch) {
 std::vector<Offer> LevelUp::offers() const {
   std::vector<Offer> out;
   if (!ready_ || shown_ == nullptr) return out;
-  const bool hasNext = next_ && next_->visible() && dish_ >= 1 && dish_ < kLastDish;
+  const bool hasNext = next_ && next_->visible() && hasNextDish();
   const std::pair<const engine::Node*, const char*> buttons[] = {
       {shown_ == levelEnd_ && hasNext ? next_ : nullptr, "next"},
       {shown_ == levelEnd_ ? done_ : nullptr, "done"},

@@ -13,10 +13,6 @@
 
 class LevelUp : public Animations, public Music {
  public:
-  // Dish numbers in the order of the chain: 1 pizza, 2 cake, 3 ice cream, 4 hot dog,
-  // 5 spaghetti.
-  static constexpr int kLastDish = 5;
-
   static engine::Ref<LevelUp> createLevelUp(engine::Node* menu, engine::Layer* layer, int dish);
   static engine::Ref<LevelUp> create(engine::Node* menu, engine::Layer* layer, int dish);
 
@@ -37,6 +33,7 @@ class LevelUp : public Animations, public Music {
   void enter(const char* clip, engine::Seconds settle);
   bool onTouchDown(const engine::Touch& touch);
   void leave();
+  bool hasNextDish() const;
 
   int dish_ = 0;
   bool ready_ = false;

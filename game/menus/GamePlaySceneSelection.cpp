@@ -1,6 +1,7 @@
 // The dish selection.
 #include "menus/GamePlaySceneSelection.hpp"
 
+#include "app/DishList.hpp"
 #include "app/SceneCatalog.hpp"
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
@@ -22,21 +23,6 @@ constexpr const char* kLayoutFile = "selection.csb";
 constexpr const char* kCloudFile = "cloud.csb";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr engine::Vec2 kDesignCentre{480, 320};
-
-// The dish areas in the order they are tested: area, particle, log line, the dish it starts.
-struct DishChoice {
-  const char* area;
-  const char* particle;
-  const char* logLine;
-  const char* scene;
-};
-constexpr DishChoice kDishes[] = {
-    {"rect1", "sParticle1", "scene1", "GamePlayScenePizza"},
-    {"rect2", "sParticle2", "scene2", "GamePlaySceneCake"},
-    {"rect3", "sParticle3", "scene3", "GamePlaySceneIceCream"},
-    {"rect4", "sParticle4", "scene4", "GamePlaySceneHotDog"},
-    {"rect5", "sParticle5", "scene5", "GamePlaySceneSpaghetti"},
-};
 
 }  // namespace
 
@@ -69,7 +55,10 @@ bool GamePlaySceneSelection::init() {
   cloudTimeline_ = engine::Layout::loadTimeline(kCloudFile);
   if (engine::Node* cloud = child("cloud"); cloud && cloudTimeline_) cloudTimeline_->runOn(*cloud);
 
-  for (const DishChoice& dish : kDishes) areas_.push_back({child(dish.area), child(dish.particle)});
+  // The dish areas are tested in the order of the chain.
+  for (const Dish& dish : gameDishes().all())
+    areas_.push_back({child(dish.selectionArea),
+                      dish.selectionParticle.empty() ? nullptr : child(dish.selectionParticle)});
   rateUs_ = child("rateUs");
   home_ = engine::Sprite::create("home.png");
   return true;
@@ -140,15 +129,15 @@ bool GamePlaySceneSelection::onTouchDown(const engine::Touch& touch) {
 }
 
 void GamePlaySceneSelection::chooseDish(std::size_t index) {
-  const DishChoice& dish = kDishes[index];
-  engine::logText(dish.logLine);
+  const Dish& dish = gameDishes().all()[index];
+  engine::logText(dish.selectionLog);
   if (engine::Node* particle = areas_[index].particle) {
     particle->setVisible(true);
     if (auto* emitter = dynamic_cast<engine::Emitter*>(particle)) emitter->restart();
   }
   leave();
   playEffect(kSelectionSound, false);
-  const std::string scene = dish.scene;
+  const std::string scene = dish.sceneClass;
   runAction(engine::sequence(
       {engine::wait(1), engine::call([this, scene] { runScene(makeScene(scene)); })}));
 }
@@ -173,7 +162,8 @@ std::vector<Offer> GamePlaySceneSelection::offers() const {
   if (leaving_ || !isSceneTouchEnable()) return out;
   for (std::size_t i = 0; i < areas_.size(); ++i)
     if (areas_[i].area != nullptr)
-      out.push_back({areas_[i].area->worldBoundingBox().center(), std::nullopt, kDishes[i].scene});
+      out.push_back({areas_[i].area->worldBoundingBox().center(), std::nullopt,
+                     gameDishes().all()[i].sceneClass});
   return out;
 }
 

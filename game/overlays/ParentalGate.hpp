@@ -18,6 +18,7 @@ class ParentalGate : public engine::Node {
   // `scene`, the running scene's layer; a second address while one gate shows is ignored.
   static void openAddress(engine::Node& scene, const std::string& address);
 
+  using engine::Node::init;
   bool init(const std::string& address);
 
  private:

@@ -1,10 +1,12 @@
-// One picture of many: screenshots shrunk and laid out in rows, in order, for a quick look at
-// a whole run.
+// One picture of many: screenshots shrunk and laid out in rows, in order, each with its caption
+// below it, for a quick look at a whole run.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
 #include <vector>
+
+#include "platform/desktop/SheetCaptions.hpp"
 
 namespace desktop {
 
@@ -14,11 +16,18 @@ struct SheetLayout {
   int gap = 4;
 };
 
+// The size of the captions' letters.
+constexpr int kCaptionPoints = 12;
+
 // The number of pictures placed; pictures that cannot be read are named on `log` and left
 // out. 0, saying why on `log`, when none could be read or the sheet cannot be written.
+// With captions, every thumbnail gets room below it for as many lines as the longest caption
+// has, and its own caption's lines are written there in `font` (cut off at the thumbnail's
+// width); a font that cannot be opened is named on `log` and the sheet is made without them.
 int writeContactSheet(const std::vector<std::filesystem::path>& pictures,
                       const std::filesystem::path& sheet, std::ostream& log,
-                      SheetLayout layout = {});
+                      const SheetLayout& layout = {}, const Captions& captions = {},
+                      const std::filesystem::path& font = {});
 
 // The PNG files directly in `folder`, sorted by name.
 std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder);

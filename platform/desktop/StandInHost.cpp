@@ -7,16 +7,17 @@
 #include <ctime>
 #include <ostream>
 
-#include "bridge/JsonRef.hpp"
 #include "engine/Engine.hpp"
+#include "engine/JsonRef.hpp"
 
 namespace desktop {
 
 namespace {
 
 std::string bannerAnswer(int height) {
-  JsonRef message(json_pack("{s:s, s:{s:s}}", "calling_method_name", "returnFromBanner",
-                            "calling_method_params", "bundleid", std::to_string(height).c_str()));
+  engine::JsonRef message(json_pack("{s:s, s:{s:s}}", "calling_method_name", "returnFromBanner",
+                                    "calling_method_params", "bundleid",
+                                    std::to_string(height).c_str()));
   char* text = json_dumps(message.get(), JSON_COMPACT);
   std::string answer = text != nullptr ? text : "";
   std::free(text);
@@ -25,7 +26,7 @@ std::string bannerAnswer(int height) {
 
 // The method a message names, or "" when it names none.
 std::string methodOf(const std::string& text) {
-  JsonRef message(json_loadb(text.data(), text.size(), 0, nullptr));
+  engine::JsonRef message(json_loadb(text.data(), text.size(), 0, nullptr));
   const char* name = json_string_value(json_object_get(message.get(), "calling_method_name"));
   return name != nullptr ? name : "";
 }

@@ -4,7 +4,7 @@
 #include "bridge/NDKHelper.hpp"
 #include "platform/jni/JniHostChannel.hpp"
 #include "platform/jni/PhoneFolders.hpp"
-#include "platform/sim/AssetRoot.hpp"
+#include "platform/runner/AssetRoot.hpp"
 
 namespace jni {
 
@@ -28,7 +28,7 @@ void LibraryEngine::receive(const std::string& text) {
     std::unique_lock<std::shared_mutex> making(mutex_);
     if (engine::Engine::currentOrNull() != nullptr) continue;
     engine::EngineConfig config;
-    config.assets = sim::defaultAssetRoot();
+    config.assets = runner::defaultAssetRoot();
     config.writable = writableFolder();
     config.host = std::make_unique<JniHostChannel>();
     standby_ = std::make_unique<engine::Engine>(std::move(config));

@@ -123,8 +123,8 @@ std::string usage() {
          "  --frame-times FILE  one line a frame: game time, update, draw and present ms\n"
          "                  (draw and present 0 for a frame not drawn)\n"
          "  --final-frames DIR  when the game ends, write its last frame as the renderer drew\n"
-         "                  it (DIR/renderer.png) and as the software canvas draws it\n"
-         "                  (DIR/canvas.png)\n"
+         "                  it (DIR/renderer.png) and the stage alone as the software\n"
+         "                  canvas draws it (DIR/canvas.png)\n"
          "\n"
          "The mouse or the first finger on a touch screen is the finger; Escape, Backspace\n"
          "and a phone's back key are the back key. On a phone store pages always open.\n";

@@ -6,7 +6,7 @@
 #include "app/PanfableApp.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 
 namespace runner {
 
@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kTitle = "Panfable";
 
-sim::SimOptions sessionOptions(const Options& options) {
-  sim::SimOptions session;
+runner::SimOptions sessionOptions(const Options& options) {
+  runner::SimOptions session;
   session.assets = options.assets.string();
   session.writable = options.writable.string();
   session.frame = options.frame;
@@ -51,7 +51,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   if (!options.frameTimes.empty()) frameTimes_ = std::fopen(options.frameTimes.c_str(), "w");
   const auto setUp = [this](engine::EngineConfig& config) { shell_.setUp(config); };
   session_ =
-      std::make_unique<sim::Session>(sessionOptions(options), makePanfableApp, *trace, setUp);
+      std::make_unique<runner::Session>(sessionOptions(options), makePanfableApp, *trace, setUp);
   if (!options.traceFile.empty() && !traceFile_)
     engine::logText("runner: cannot write the trace to " + options.traceFile.string());
   SDL_RendererInfo info{};
@@ -173,7 +173,7 @@ int WindowedGame::run(std::ostream& err) {
   paced_ = !options_.unpaced;
   int status = 0;
   if (options_.autoplay) {
-    status = sim::Autoplay(*session_, err).run();
+    status = runner::Autoplay(*session_, err).run();
   } else {
     while (step()) {
     }

@@ -4,8 +4,6 @@
 // What differs between the desktop and a phone comes in through a Shell.
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -19,8 +17,10 @@
 #include "platform/runner/EventInput.hpp"
 #include "platform/runner/FramePacer.hpp"
 #include "platform/runner/RunnerOptions.hpp"
+#include "platform/runner/Session.hpp"
 #include "platform/runner/Window.hpp"
-#include "platform/sim/Session.hpp"
+
+union SDL_Event;
 
 namespace runner {
 
@@ -81,7 +81,7 @@ class WindowedGame {
   std::ostream noTrace_{nullptr};
   std::ofstream traceFile_;
   std::FILE* frameTimes_ = nullptr;
-  std::unique_ptr<sim::Session> session_;
+  std::unique_ptr<runner::Session> session_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<EventInput> input_;
   FramePacer pacer_;

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/PanfableApp.hpp"
-#include "platform/sim/Autoplay.hpp"
-#include "platform/sim/Session.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/Autoplay.hpp"
+#include "platform/runner/Session.hpp"
+#include "platform/runner/SimOptions.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  const auto options = sim::parseOptions(args, error);
+  const auto options = runner::parseSimOptions(args, error);
   if (!options) {
     std::cerr << "panfable-sim: " << error << '\n';
     return 2;
@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
   }
   std::istream& script = options->script == "-" ? std::cin : file;
 
-  sim::Session session(*options, makePanfableApp, std::cout);
+  runner::Session session(*options, makePanfableApp, std::cout);
   if (!session.prepare(error)) {
     std::cerr << "panfable-sim: " << error << '\n';
     return 2;
   }
   session.launch();
-  const int status = options->autoplay ? sim::Autoplay(session, std::cerr).run()
+  const int status = options->autoplay ? runner::Autoplay(session, std::cerr).run()
                                        : session.runScript(script, std::cerr);
   std::cout.flush();
   return status;

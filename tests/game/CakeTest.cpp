@@ -121,7 +121,8 @@ std::vector<std::string> thumbnails(int stage, int category) {
 }
 
 struct CakePlay {
-  explicit CakePlay(sim::SimOptions options = {}) : run("GamePlaySceneCake", std::move(options)) {}
+  explicit CakePlay(runner::SimOptions options = {})
+      : run("GamePlaySceneCake", std::move(options)) {}
 
   SimRun run;
   DishPlay play{run, {"cakeBoy.csb", "cakeGirl.csb", "cakeChef.csb", "curtain.csb"}};
@@ -252,7 +253,7 @@ TEST(Cake, LeavingByNextMidStepStopsTheLoopAndCancelsTheSequence) {
 
 // The sounds of twelve dressed cells.
 std::vector<std::string> decorationSounds(std::uint32_t seed) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.seed = seed;
   CakePlay p(options);
   p.skipToDecoration();

@@ -33,7 +33,7 @@ TEST(ExitConfirmed, YesEndsTheGameWithinTheTouch) {
   };
   for (const ExitCase& c : cases) {
     const std::filesystem::path writable = testing_support::makeTempFolder();
-    sim::SimOptions options;
+    runner::SimOptions options;
     options.writable = writable.string();
     {
       testing_support::SimRun run(c.scene, options);

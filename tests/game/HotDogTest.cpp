@@ -212,7 +212,7 @@ const std::map<int, std::vector<std::string>> kIdleWhileEnabled = {
 };
 
 struct HotDogPlay {
-  explicit HotDogPlay(sim::SimOptions options = {})
+  explicit HotDogPlay(runner::SimOptions options = {})
       : run("GamePlaySceneHotDog", std::move(options)) {}
 
   SimRun run;
@@ -289,6 +289,14 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
                          sound("sounds/when-finalized.mp3"), sound("sounds/completion.mp3"),
                          "clip levelUp.csb ani1"}}});
   EXPECT_TRUE(p.play.dish().finished());
+  // All nine toppings and the three sauces are on the finished hot dog.
+  for (const char* layer : {"lettuce", "cheese", "tomato", "onion", "pickle", "pepper", "olive",
+                            "mushroom", "corn", "ketchup", "mustard", "mayo"}) {
+    const engine::Node* added =
+        engine::findByPath(*p.play.dish().layoutRoot(), std::string("bun/") + layer + "OnBun");
+    ASSERT_NE(added, nullptr) << layer;
+    EXPECT_EQ(added->opacity(), 255) << layer;
+  }
   const std::size_t mark = p.run.events().size();
   p.run.script("tap sauce1");
   EXPECT_EQ(p.run.events().size(), mark) << "a finished dish hears no touch";
@@ -306,7 +314,7 @@ TEST(HotDog, PlaysItsTableThroughLaterToTheLevelEnd) {
 TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
   // The host reported in an earlier run that an interstitial may be shown.
   const std::filesystem::path writable = testing_support::makeTempFolder();
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.writable = writable.string();
   {
     SimRun earlier("GamePlaySceneHotDog", options);
@@ -333,7 +341,7 @@ TEST(HotDog, RateUsInThePopupOpensTheStoreAndGoesOnAfterOneSecond) {
 }
 
 TEST(HotDog, BehindTheParentalGateRateUsGoesOnAndOpensTheStoreOnlyOnceTheGateIsHeld) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.parentalGate = true;
   HotDogPlay p(options);
   p.playToRating();

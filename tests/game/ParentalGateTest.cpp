@@ -8,7 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/NodePath.hpp"
 #include "overlays/ParentalGate.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/SimOptions.hpp"
 #include "support/SimRun.hpp"
 #include "support/TraceText.hpp"
 
@@ -45,8 +45,8 @@ const std::vector<Ending> kEndings = {
     {"slid off the button", "down gateHold\nwait 1\nmove 100 100\nwait 3\nup 100 100", false},
 };
 
-sim::SimOptions gateOn() {
-  sim::SimOptions options;
+runner::SimOptions gateOn() {
+  runner::SimOptions options;
   options.parentalGate = true;
   return options;
 }
@@ -106,8 +106,8 @@ TEST(ParentalGate, TheSceneBelowHearsNoTouchAndNoBackKeyWhileItShows) {
 
 TEST(ParentalGate, OffByDefaultAndSwitchedByTheOptionAndTheHost) {
   std::string error;
-  EXPECT_FALSE(sim::parseOptions({}, error)->parentalGate);
-  EXPECT_TRUE(sim::parseOptions({"--parental-gate"}, error)->parentalGate);
+  EXPECT_FALSE(runner::parseSimOptions({}, error)->parentalGate);
+  EXPECT_TRUE(runner::parseSimOptions({"--parental-gate"}, error)->parentalGate);
 
   SimRun run("MainMenu");
   run.script("wait 1\ntap rateUs");

@@ -1,7 +1,6 @@
 // Every picture the game can show is drawn art: each sprite of every layout names a picture,
 // every picture named by a layout (its nodes and its clips' picture keys) or set by the code
-// resolves through the search folders and decodes. What is not drawn yet is listed below;
-// the list only shrinks, and a name on it that has since been drawn fails the test.
+// resolves through the search folders and decodes.
 #include <gtest/gtest.h>
 #include <jansson.h>
 
@@ -14,11 +13,6 @@
 using testing_support::TestEngine;
 
 namespace {
-
-// Sprites given no picture appear as "layout.csb:node".
-const std::set<std::string> kNotDrawnYet = {
-#include "PicturesNotDrawnYet.inc"
-};
 
 // The pictures the code sets by name rather than through a layout.
 std::set<std::string> codePictures() {
@@ -48,7 +42,7 @@ void collectNode(json_t* node, const std::string& layout, std::set<std::string>&
   const char* picture = json_string_value(json_object_get(node, "picture"));
   if (picture)
     names.insert(picture);
-  else if (kind && std::string(kind) == "sprite")
+  else if (kind && std::string(kind) == "sprite")  // noted as "layout.csb:node"
     names.insert(layout + ":" + json_string_value(json_object_get(node, "name")));
   size_t i;
   json_t* child;
@@ -83,24 +77,19 @@ std::set<std::string> layoutPictures() {
   return names;
 }
 
-TEST(PictureCoverage, EveryPictureIsDrawnAndDecodesSaveTheListedOnes) {
+TEST(PictureCoverage, EveryPictureIsDrawnAndDecodes) {
   TestEngine engine;
   for (const char* folder : {"Armature", "misc", "scenes", "sounds", "adLoading"})
     engine->files().addSearchFolder(folder);
   std::set<std::string> names = layoutPictures();
   names.merge(codePictures());
   for (const std::string& name : names) {
-    const bool sprite = name.find(".csb:") != std::string::npos;
-    const bool drawn = !sprite && engine->textures().size(name).has_value();
-    if (kNotDrawnYet.count(name))
-      EXPECT_FALSE(drawn) << name << " is drawn now: take it off the list";
-    else if (sprite)
+    if (name.find(".csb:") != std::string::npos)
       ADD_FAILURE() << "the sprite " << name << " names no picture";
     else
-      EXPECT_TRUE(drawn) << name << " is missing or does not decode";
+      EXPECT_TRUE(engine->textures().size(name).has_value())
+          << name << " is missing or does not decode";
   }
-  for (const std::string& name : kNotDrawnYet)
-    EXPECT_TRUE(names.count(name)) << name << " is no longer used: take it off the list";
 }
 
 }  // namespace

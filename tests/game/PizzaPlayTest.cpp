@@ -486,6 +486,14 @@ TEST(PizzaPlay, FromTheStartPopupToTheLevelEndPopupAsTheTablesSay) {
     EXPECT_NEAR(node(pizza, board).position().y, where.first.y, 1e-9) << board;
   }
 
+  // Everything the child put on the pizza is still on it, and in full.
+  for (const char* layer : {"cheese", "basilOnPizza", "tomatoOnPizza", "onionOnPizza",
+                            "mushroomOnPizza", "sauceOnPizza", "seasoningOnPizza"}) {
+    const engine::Node* added = engine::findByPath(node(pizza, "douOnTable"), layer);
+    ASSERT_NE(added, nullptr) << layer;
+    EXPECT_EQ(added->opacity(), 255) << layer;
+  }
+
   const auto lines = testing_support::timedLines(run.events());
   for (std::size_t i = 0; i < rows().size(); ++i) {
     const auto expected = expanded(rows()[i].then);

@@ -16,12 +16,12 @@ using testing_support::SimRun;
 namespace {
 
 // The game with a plain scene in place of the main menu, recorded when made.
-sim::AppFactory menuStandIn(std::vector<std::string>& made) {
+runner::AppFactory menuStandIn(std::vector<std::string>& made) {
   return testing_support::gameWith({testing_support::recordingStandIn("MainMenu", made)});
 }
 
-sim::SimOptions withFrame(engine::Size frame) {
-  sim::SimOptions options;
+runner::SimOptions withFrame(engine::Size frame) {
+  runner::SimOptions options;
   options.frame = frame;
   return options;
 }
@@ -90,7 +90,7 @@ TEST(Start, PolicyAndSplashWriteTheirSettingsInTheirOrder) {
 TEST(Start, EveryLaunchResetsWhatThePreviousRunStored) {
   std::vector<std::string> made;
   const std::filesystem::path folder = testing_support::makeTempFolder();
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.writable = folder.string();
   {
     SimRun first{"", options, menuStandIn(made)};

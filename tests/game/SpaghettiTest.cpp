@@ -8,6 +8,7 @@
 #include "DishPlay.hpp"
 #include "app/StoreAddresses.hpp"
 #include "engine/Engine.hpp"
+#include "engine/NodePath.hpp"
 
 using dish_play::DishPlay;
 using namespace dish_play;
@@ -146,6 +147,14 @@ TEST(Spaghetti, PlaysItsTableWithTheBannerOnToTheGameEnd) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
   }
   EXPECT_TRUE(play.dish().finished());
+  // The six ingredients of the grid, the salt and pepper and the ketchup are on the noodles.
+  for (const char* layer :
+       {"sauce", "meatballs", "basil", "cheese", "mushroom", "tomato", "seasoning", "ketchup"}) {
+    const engine::Node* added = engine::findByPath(*play.dish().layoutRoot(),
+                                                   std::string("noodles/") + layer + "OnNoodles");
+    ASSERT_NE(added, nullptr) << layer;
+    EXPECT_EQ(added->opacity(), 255) << layer;
+  }
   const std::size_t mark = run.events().size();
   run.script("tap salt");
   EXPECT_EQ(run.events().size(), mark) << "a finished dish hears no touch";

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/PanfableApp.hpp"
-#include "platform/sim/AssetRoot.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/AssetRoot.hpp"
+#include "platform/runner/Session.hpp"
 
 namespace {
 
@@ -20,19 +20,19 @@ int linesSaying(const std::string& trace, const std::string& words) {
 
 TEST(AssetRoot, TheEnvironmentNamesItElseTheBuildTreesLinkBesideTheProgramIsFound) {
   ::setenv("PANFABLE_ASSETS", "/elsewhere/assets", 1);
-  EXPECT_EQ(sim::defaultAssetRoot(), "/elsewhere/assets");
+  EXPECT_EQ(runner::defaultAssetRoot(), "/elsewhere/assets");
   ::unsetenv("PANFABLE_ASSETS");
-  const std::filesystem::path found = sim::defaultAssetRoot();
+  const std::filesystem::path found = runner::defaultAssetRoot();
   std::error_code ec;
   EXPECT_TRUE(std::filesystem::is_directory(found / "scenes", ec)) << found;
   EXPECT_TRUE(std::filesystem::equivalent(found, PANFABLE_ASSETS_DIR, ec)) << found;
 }
 
 TEST(AssetRoot, AMissingFolderIsSaidOnceAndTheGamePlaysOnWithPlaceholders) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.assets = "/no/such/panfable/assets";
   std::ostringstream trace;
-  sim::Session session(options, makePanfableApp, trace);
+  runner::Session session(options, makePanfableApp, trace);
   session.launch();
   session.runFrames(8 * engine::kFramesPerSecond);
   EXPECT_EQ(linesSaying(trace.str(), "assets: no folder /no/such/panfable/assets"), 1);

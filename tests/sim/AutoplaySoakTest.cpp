@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/PanfableApp.hpp"
-#include "platform/sim/Autoplay.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Autoplay.hpp"
+#include "platform/runner/Session.hpp"
 
 namespace {
 
@@ -41,7 +41,7 @@ long residentKilobytes() {
 
 TEST(AutoplaySoak, PlayThroughsInOneSessionKeepTheLiveNodesAndTheResidentMemoryFlat) {
   std::ostream nowhere(nullptr);  // the trace is made and dropped, so that nothing piles up
-  sim::Session session(sim::SimOptions{}, makePanfableApp, nowhere);
+  runner::Session session(runner::SimOptions{}, makePanfableApp, nowhere);
   std::string error;
   ASSERT_TRUE(session.prepare(error)) << error;
   session.launch();
@@ -49,8 +49,8 @@ TEST(AutoplaySoak, PlayThroughsInOneSessionKeepTheLiveNodesAndTheResidentMemoryF
   std::vector<long> resident;
   for (int round = 1; round <= soakRounds(); ++round) {
     std::ostringstream report;
-    ASSERT_EQ(sim::Autoplay(session, report).run(), 0) << "round " << round << ":\n"
-                                                       << report.str();
+    ASSERT_EQ(runner::Autoplay(session, report).run(), 0) << "round " << round << ":\n"
+                                                          << report.str();
     nodes.push_back(session.engine().stats().liveNodes());
     resident.push_back(residentKilobytes());
   }

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "cooking/DecorationBoard.hpp"
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 #include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"
 
@@ -126,7 +126,7 @@ double seamInSteps(const std::vector<Sint16>& samples) {
 TEST(AutoplaySounds, EverySoundPlayedExistsAndDecodesThroughTheMixer) {
   SimRun run;
   std::ostringstream err;
-  ASSERT_EQ(sim::Autoplay(run.session(), err).run(), 0) << err.str();
+  ASSERT_EQ(runner::Autoplay(run.session(), err).run(), 0) << err.str();
   std::set<std::string> effects, looped, music;
   for (const engine::TraceEvent& event : run.events()) {
     if (event.kind == "sound") effects.insert(event.text("file"));

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 #include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"
@@ -32,7 +33,7 @@ int count(const std::vector<std::string>& all, const std::string& line) {
 TEST(Autoplay, PlaysEveryDishFromLaunchAndEndsBackAtTheSelection) {
   SimRun run;
   std::ostringstream err;
-  ASSERT_EQ(sim::Autoplay(run.session(), err).run(), 0) << err.str();
+  ASSERT_EQ(runner::Autoplay(run.session(), err).run(), 0) << err.str();
 
   const std::vector<std::string> reports = lines(err.str(), std::regex("^autoplay: "));
   const std::vector<std::regex> expected = {
@@ -70,14 +71,14 @@ TEST(Autoplay, PlaysEveryDishFromLaunchAndEndsBackAtTheSelection) {
 
 TEST(Autoplay, AStandInDishThatOffersNothingStopsTheRunNamingTheSceneAndTheTime) {
   const std::filesystem::path shots = testing_support::makeTempFolder() / "shots";
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.screenshotDir = shots.string();
   std::vector<std::string> made;
   SimRun run(
       "", options,
       testing_support::gameWith({testing_support::recordingStandIn("GamePlayScenePizza", made)}));
   std::ostringstream err;
-  EXPECT_EQ(sim::Autoplay(run.session(), err).run(), 1);
+  EXPECT_EQ(runner::Autoplay(run.session(), err).run(), 1);
   // Play at the menu's ready (3.9 s), the pizza's area at the selection's (5.9 s): the stand-in
   // arrives 1 s later and is given 30 s.
   EXPECT_EQ(
@@ -85,10 +86,16 @@ TEST(Autoplay, AStandInDishThatOffersNothingStopsTheRunNamingTheSceneAndTheTime)
       std::vector<std::string>{
           "panfable-sim: autoplay: engine::Layer offered nothing new for 30.00 s, at 36.90 s"});
   EXPECT_EQ(made, std::vector<std::string>{"GamePlayScenePizza"});
-  // A screenshot after each of the two taps.
+  // A screenshot after each of the two taps, captioned with the scene tapped in and the offer.
   EXPECT_TRUE(std::filesystem::exists(shots / "0001.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "0002.png"));
   EXPECT_FALSE(std::filesystem::exists(shots / "0003.png"));
+  std::ifstream captions(shots / "captions.tsv");
+  std::stringstream text;
+  text << captions.rdbuf();
+  EXPECT_EQ(text.str(),
+            "0001.png\tMainMenu\ttap play\n"
+            "0002.png\tGamePlaySceneSelection\ttap GamePlayScenePizza\n");
   std::error_code ec;
   std::filesystem::remove_all(shots.parent_path(), ec);
 }

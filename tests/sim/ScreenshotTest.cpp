@@ -1,5 +1,6 @@
 // The runner's --screenshot-dir: one numbered PNG after every script command, showing the
-// screen as it stands, and a trace that screenshots do not change.
+// screen as it stands, its caption line naming the scene and the command, and a trace that
+// screenshots do not change.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <sstream>
 
 #include "engine/Sprite.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
@@ -38,9 +39,9 @@ class ShotApp : public Application {
   void enterForeground() override {}
 };
 
-std::string runWith(const sim::SimOptions& options, const std::string& script, int& status) {
+std::string runWith(const runner::SimOptions& options, const std::string& script, int& status) {
   std::ostringstream out, err;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<ShotApp>(); }, out);
   std::string error;
   EXPECT_TRUE(session.prepare(error)) << error;
@@ -63,9 +64,9 @@ int greyAt(const std::filesystem::path& file, int x, int y) {
 
 TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
   const std::filesystem::path folder = testing_support::makeTempFolder() / "shots";
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.frame = {480, 320};
-  const std::string script = "wait 0.1\n# a comment\n\ntap 480 320\nwait 0.1\n";
+  const std::string script = "wait 0.1\n# a comment\n\n  tap 480 320\t\nwait 0.1\n";
   int status = 0;
   const std::string plain = runWith(options, script, status);
   options.screenshotDir = folder.string();
@@ -77,19 +78,26 @@ TEST(Screenshots, OneNumberedPictureAfterEveryCommandAndTheTraceUnchanged) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"0001.png", "0002.png", "0003.png"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"0001.png", "0002.png", "0003.png", "captions.tsv"}));
   EXPECT_EQ(greyAt(folder / "0001.png", 240, 160), 100);
   EXPECT_EQ(greyAt(folder / "0002.png", 240, 160), 255);
+  std::ifstream captions(folder / "captions.tsv");
+  std::stringstream text;
+  text << captions.rdbuf();
+  EXPECT_EQ(text.str(),
+            "0001.png\tengine::Layer\twait 0.1\n"
+            "0002.png\tengine::Layer\ttap 480 320\n"
+            "0003.png\tengine::Layer\twait 0.1\n");
   std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST(Screenshots, FolderThatCannotBeMadeIsABadOption) {
   const std::filesystem::path scratch = testing_support::makeTempFolder();
   { std::ofstream(scratch / "file") << "x"; }
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.screenshotDir = (scratch / "file" / "shots").string();
   std::ostringstream out;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<ShotApp>(); }, out);
   std::string error;
   EXPECT_FALSE(session.prepare(error));

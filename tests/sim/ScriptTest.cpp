@@ -1,10 +1,10 @@
 // The runner's script and command line.
 #include <gtest/gtest.h>
 
-#include "platform/sim/Script.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/Script.hpp"
+#include "platform/runner/SimOptions.hpp"
 
-using namespace sim;
+using namespace runner;
 
 namespace {
 
@@ -68,10 +68,10 @@ TEST(Script, RejectsBadLines) {
 TEST(Options, ParsesTheContractsOptions) {
   std::string error;
   const auto o =
-      parseOptions({"--assets", "A", "--writable", "W", "--size", "1920x1080", "--start",
-                    "MainMenu", "--script", "s.txt", "--seed", "42", "--screenshot-dir", "shots",
-                    "--no-trace", "log,clip", "--draw", "--frame-times", "frames.tsv"},
-                   error);
+      parseSimOptions({"--assets", "A", "--writable", "W", "--size", "1920x1080", "--start",
+                       "MainMenu", "--script", "s.txt", "--seed", "42", "--screenshot-dir", "shots",
+                       "--no-trace", "log,clip", "--draw", "--frame-times", "frames.tsv"},
+                      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->assets, "A");
   EXPECT_EQ(o->frame, (engine::Size{1920, 1080}));
@@ -79,7 +79,7 @@ TEST(Options, ParsesTheContractsOptions) {
   EXPECT_EQ(o->silenced, (std::vector<std::string>{"log", "clip"}));
   EXPECT_TRUE(o->draw);
   EXPECT_EQ(o->frameTimes, "frames.tsv");
-  const auto plain = parseOptions({"--autoplay"}, error);
+  const auto plain = parseSimOptions({"--autoplay"}, error);
   EXPECT_TRUE(plain->autoplay);
   EXPECT_FALSE(plain->draw);
   EXPECT_TRUE(plain->frameTimes.empty());
@@ -93,7 +93,7 @@ TEST(Options, RejectsBadOptions) {
                                                                 {"--start"},
                                                                 {"--fly"},
                                                                 {"--frame-times"}}) {
-    EXPECT_FALSE(parseOptions(args, error));
+    EXPECT_FALSE(parseSimOptions(args, error));
     EXPECT_FALSE(error.empty());
   }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
 using namespace engine;
 
@@ -58,10 +58,10 @@ struct RunResult {
   std::string err;
 };
 
-RunResult run(sim::SimOptions options, const std::string& script) {
+RunResult run(runner::SimOptions options, const std::string& script) {
   std::ostringstream out, err;
   RunResult r;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<DemoApp>(); }, out);
   std::string error;
   if (!session.prepare(error)) {
@@ -78,7 +78,7 @@ RunResult run(sim::SimOptions options, const std::string& script) {
 }
 
 TEST(Session, StartRunsTheNamedSceneAfterTheLaunchAtTimeZero) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = "DemoLayer";
   const RunResult r = run(options, "wait 1\n");
   EXPECT_EQ(r.status, 0);
@@ -88,13 +88,13 @@ TEST(Session, StartRunsTheNamedSceneAfterTheLaunchAtTimeZero) {
 }
 
 TEST(Session, UnknownStartSceneIsABadOption) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = "Nowhere";
   EXPECT_EQ(run(options, "").status, 2);
 }
 
 TEST(Session, NodePathTapsTheCentreOfTheNodeOnAStretchedScreen) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = "DemoLayer";
   options.frame = {1280, 720};
   const RunResult r = run(options, "wait 0.1\ntap panel/button\n");
@@ -103,7 +103,7 @@ TEST(Session, NodePathTapsTheCentreOfTheNodeOnAStretchedScreen) {
 }
 
 TEST(Session, BadScriptLineExitsTwoNamingItsLineAndKeepsTheTrace) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = "DemoLayer";
   const RunResult r = run(options, "wait 0.1\n# fine\ntap nothing/here\nwait 1\n");
   EXPECT_EQ(r.status, 2);
@@ -116,10 +116,10 @@ TEST(Session, BadScriptLineExitsTwoNamingItsLineAndKeepsTheTrace) {
 }
 
 TEST(Session, WaitAdvancesTheClockByWholeFrames) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.start = "DemoLayer";
   std::ostringstream out;
-  sim::Session session(
+  runner::Session session(
       options, [] { return std::make_unique<DemoApp>(); }, out);
   std::string error;
   ASSERT_TRUE(session.prepare(error));
@@ -145,7 +145,7 @@ std::vector<std::vector<double>> frameLines(const std::filesystem::path& path) {
 TEST(Session, FrameTimesHaveALineAFrameWithTheClockAndTheDrawingOnlyWhenDrawn) {
   const std::filesystem::path folder = testing::TempDir();
   for (const bool draw : {false, true}) {
-    sim::SimOptions options;
+    runner::SimOptions options;
     options.start = "DemoLayer";
     options.draw = draw;
     options.frameTimes = (folder / (draw ? "drawn.tsv" : "undrawn.tsv")).string();
@@ -164,7 +164,7 @@ TEST(Session, FrameTimesHaveALineAFrameWithTheClockAndTheDrawingOnlyWhenDrawn) {
 }
 
 TEST(Session, FrameTimesFileThatCannotBeWrittenIsABadOption) {
-  sim::SimOptions options;
+  runner::SimOptions options;
   options.frameTimes = (std::filesystem::path(testing::TempDir()) / "no/such/folder.tsv").string();
   EXPECT_EQ(run(options, "").status, 2);
 }

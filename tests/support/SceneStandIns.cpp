@@ -21,7 +21,7 @@ bool CountingLayer::init() {
   return true;
 }
 
-sim::AppFactory gameWith(std::vector<StandIn> scenes) {
+runner::AppFactory gameWith(std::vector<StandIn> scenes) {
   return [scenes] {
     std::unique_ptr<engine::Application> app = makePanfableApp();
     for (const StandIn& scene : scenes)

@@ -7,7 +7,7 @@
 
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
 namespace testing_support {
 
@@ -28,7 +28,7 @@ class CountingLayer : public engine::Layer {
 };
 
 // The game's application with `scenes` added to its catalogue, in place of any of the same name.
-sim::AppFactory gameWith(std::vector<StandIn> scenes);
+runner::AppFactory gameWith(std::vector<StandIn> scenes);
 
 // A plain scene that adds `name` to `made` each time one is made (`made` must outlive the run).
 StandIn recordingStandIn(const std::string& name, std::vector<std::string>& made);

@@ -7,12 +7,12 @@
 
 namespace testing_support {
 
-SimRun::SimRun(const std::string& start, sim::SimOptions options)
+SimRun::SimRun(const std::string& start, runner::SimOptions options)
     : SimRun(start, std::move(options), makePanfableApp) {}
 
-SimRun::SimRun(const std::string& start, sim::SimOptions options, sim::AppFactory makeApp) {
+SimRun::SimRun(const std::string& start, runner::SimOptions options, runner::AppFactory makeApp) {
   options.start = start;
-  session_ = std::make_unique<sim::Session>(options, makeApp, out_);
+  session_ = std::make_unique<runner::Session>(options, makeApp, out_);
   session_->engine().trace().addSink([this](const engine::TraceEvent& e) { events_.push_back(e); });
   std::string error;
   if (!session_->prepare(error)) ADD_FAILURE() << error;
@@ -26,7 +26,7 @@ void SimRun::script(const std::string& lines) {
 }
 
 void SimRun::wait(double seconds) {
-  session_->runFrames(sim::framesForWait(seconds));
+  session_->runFrames(runner::framesForWait(seconds));
 }
 
 std::vector<engine::TraceEvent> SimRun::eventsSince(double from) const {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/Trace.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
 namespace testing_support {
 
 class SimRun {
  public:
   // Launches the game; `start` names the first scene's class ("" for the launch's own).
-  explicit SimRun(const std::string& start = "", sim::SimOptions options = {});
-  SimRun(const std::string& start, sim::SimOptions options, sim::AppFactory makeApp);
+  explicit SimRun(const std::string& start = "", runner::SimOptions options = {});
+  SimRun(const std::string& start, runner::SimOptions options, runner::AppFactory makeApp);
 
   // Runs script lines (several may be separated by '\n'); fails the test on a bad line.
   void script(const std::string& lines);
@@ -35,14 +35,14 @@ class SimRun {
   // Events from time `from` on (inclusive).
   std::vector<engine::TraceEvent> eventsSince(double from) const;
   void clear() { events_.clear(); }
-  sim::Session& session() { return *session_; }
+  runner::Session& session() { return *session_; }
   engine::Engine& engine() { return session_->engine(); }
   engine::Node* scene() { return session_->engine().stage().runningScene(); }
 
  private:
   std::ostringstream out_;
   std::vector<engine::TraceEvent> events_;
-  std::unique_ptr<sim::Session> session_;
+  std::unique_ptr<runner::Session> session_;
 };
 
 }  // namespace testing_support

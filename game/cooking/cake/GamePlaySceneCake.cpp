@@ -10,8 +10,7 @@ cooking::DishSetup cakeSetup() {
   cooking::DishSetup setup;
   setup.layoutFile = "cake.csb";
   setup.fourthButton = cooking::kCaptureButton;
-  setup.dishNumber = 2;
-  setup.nextScene = "GamePlaySceneIceCream";
+  setup.sceneClass = "GamePlaySceneCake";
   setup.popupDishNode = "cake";
   setup.popupStay = 3;
   setup.voice = "sounds/speaking/3.mp3";

@@ -14,8 +14,7 @@ cooking::DishSetup hotDogSetup() {
   cooking::DishSetup setup;
   setup.layoutFile = "hotDog.csb";
   setup.fourthButton = cooking::kRateUsButton;
-  setup.dishNumber = 4;
-  setup.nextScene = "GamePlaySceneSpaghetti";
+  setup.sceneClass = "GamePlaySceneHotDog";
   setup.popupDishNode = "hotDog";
   setup.popupStay = 2.5;
   setup.voice = "sounds/speaking/5.mp3";

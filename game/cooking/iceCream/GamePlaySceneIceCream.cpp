@@ -12,8 +12,7 @@ cooking::DishSetup iceCreamSetup() {
   cooking::DishSetup setup;
   setup.layoutFile = "iceCream.csb";
   setup.fourthButton = cooking::kCaptureButton;
-  setup.dishNumber = 3;
-  setup.nextScene = "GamePlaySceneHotDog";
+  setup.sceneClass = "GamePlaySceneIceCream";
   setup.popupDishNode = "iceCream";
   setup.popupStay = 3.2;
   setup.voice = "sounds/speaking/4.mp3";

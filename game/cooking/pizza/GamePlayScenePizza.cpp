@@ -6,15 +6,16 @@
 namespace {
 
 cooking::DishSetup pizzaSetup() {
-  return {"pizza.csb",
-          cooking::kRateUsButton,
-          1,
-          "GamePlaySceneCake",
-          "pizza",
-          2.5,
-          "sounds/speaking/2.mp3",
-          {{"girl", "pizzaGirl.csb", {3.33, 4.33, 2, 2, 2, 2}}},
-          true};
+  cooking::DishSetup setup;
+  setup.sceneClass = "GamePlayScenePizza";
+  setup.layoutFile = "pizza.csb";
+  setup.fourthButton = cooking::kRateUsButton;
+  setup.popupDishNode = "pizza";
+  setup.popupStay = 2.5;
+  setup.voice = "sounds/speaking/2.mp3";
+  setup.characters = {{"girl", "pizzaGirl.csb", {3.33, 4.33, 2, 2, 2, 2}}};
+  setup.lateStart = true;
+  return setup;
 }
 
 constexpr const char* kBoards[] = {"basilCutting", "tomatoCutting", "onionCutting",

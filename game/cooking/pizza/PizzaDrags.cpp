@@ -131,8 +131,8 @@ std::vector<DishScene::Offer> GamePlayScenePizza::offers() {
     engine::Node* item = child(g.item);
     engine::Node* target = child(g.dropTarget);
     if (item == nullptr || target == nullptr) continue;
-    out.push_back(
-        {item->worldBoundingBox().center(), target->worldBoundingBox().center(), "drag " + g.item});
+    out.push_back({item->worldBoundingBox().center(), target->worldBoundingBox().center(),
+                   "step " + std::to_string(g.step) + " (" + g.item + ")"});
   }
   return out;
 }

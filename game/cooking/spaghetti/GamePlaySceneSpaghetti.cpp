@@ -9,7 +9,7 @@ cooking::DishSetup spaghettiSetup() {
   cooking::DishSetup setup;
   setup.layoutFile = "spaghetti.csb";
   setup.fourthButton = cooking::kRateUsButton;
-  setup.dishNumber = 5;
+  setup.sceneClass = "GamePlaySceneSpaghetti";
   setup.popupDishNode = "spaghetti";
   setup.popupStay = 2.5;
   setup.voice = "sounds/speaking/6.mp3";
@@ -60,5 +60,5 @@ void GamePlaySceneSpaghetti::startCookingLate() {
 
 void GamePlaySceneSpaghetti::finish() {
   loadInterAd(this, nullptr);
-  finishDish(true);
+  finishDish();
 }

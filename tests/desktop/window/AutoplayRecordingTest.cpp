@@ -23,11 +23,17 @@ namespace {
 // MixerAudio opens the device at 44.1 kHz, 16-bit stereo; the disk driver writes it raw.
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// Long enough for the menu's play button, the selection and the pizza's first steps.
-constexpr double kRecordedSeconds = 20;
-// How soon after a tap its sound must be heard: the mixer's buffers and the game's own short
-// delays.
-constexpr double kAnswerSeconds = 0.6;
+// Long enough for the menu's play button, the selection and the pizza's first steps; with
+// PANFABLE_RECORDING_SECONDS above that, longer (the whole autoplay takes about 390 s).
+double recordedSeconds() {
+  const char* text = std::getenv("PANFABLE_RECORDING_SECONDS");
+  const double seconds = text != nullptr ? std::atof(text) : 0;
+  return std::max(seconds, 20.0);
+}
+
+// How soon after a tap its sound must be heard: the mixer's buffers and the game's own delays
+// (a topping is heard landing 1 s after its tap, an egg cracking 0.83 s after).
+constexpr double kAnswerSeconds = 1.2;
 // The loudest sample of a heard sound is above -40 dBFS; silence is digital zero.
 constexpr int kHeard = 328;
 
@@ -82,7 +88,7 @@ TEST(AutoplayRecording, IsSilentUntilTheFirstSoundAndHasSoundAfterEveryTap) {
   runner::Options options;
   options.writable = folder / "writable";
   options.autoplay = true;
-  options.quitAfter = kRecordedSeconds;
+  options.quitAfter = recordedSeconds();
   std::ostringstream lines, report;
   std::string error;
   auto game = DesktopGame::start(options, lines, error);

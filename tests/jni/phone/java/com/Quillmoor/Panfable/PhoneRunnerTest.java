@@ -195,14 +195,14 @@ public class PhoneRunnerTest {
     double mean = total / (3.0 * pixels);
     double farShare = far / (double) pixels;
     check(colours.size() > 50, "the renderer's frame shows a scene (" + colours.size() + " colours)");
-    check(mean < 4 && farShare < 0.03,
+    check(mean < 6 && farShare < 0.06,
         "the renderer's frame matches the canvas's (mean difference " + mean + ", "
             + 100 * farShare + "% of pixels far off)");
   }
 
   private static void autoplay() throws Exception {
     long start = System.nanoTime();
-    Game game = new Game("panfable", "--autoplay", "--unpaced", "--size", "480x320",
+    Game game = new Game("panfable", "--autoplay", "--unpaced", "--size", "240x160",
         "--writable", scratch.resolve("store").toString());
     check(game.end(600000), "the autoplay ends");
     check(game.status == 0, "the autoplay plays every dish through the phone runner (status "

@@ -7,7 +7,7 @@
 #include "engine/Geometry.hpp"
 #include "engine/Time.hpp"
 
-namespace sim {
+namespace runner {
 
 struct Target {
   bool isPoint = true;
@@ -28,4 +28,4 @@ std::optional<Command> parseLine(const std::string& line, std::string& error);
 // Whole frames that a `wait S` runs: ceil(30 S - 0.001).
 long framesForWait(engine::Seconds seconds);
 
-}  // namespace sim
+}  // namespace runner

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace sim {
+namespace runner {
 
 // On a phone nothing: names are read from the app's package. Elsewhere the folder named by
 // PANFABLE_ASSETS; else the first "assets" folder beside the program or
@@ -14,4 +14,4 @@ std::filesystem::path defaultAssetRoot();
 // One log line when `root` is not a folder: the game then runs with placeholders.
 void reportMissingAssetRoot(const std::filesystem::path& root);
 
-}  // namespace sim
+}  // namespace runner

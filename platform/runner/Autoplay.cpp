@@ -1,18 +1,18 @@
 // Autoplay.
-#include "platform/sim/Autoplay.hpp"
+#include "platform/runner/Autoplay.hpp"
 
 #include <iomanip>
 #include <ostream>
 
+#include "app/DishList.hpp"
 #include "cooking/DishScene.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/MainMenu.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
-constexpr std::size_t kDishCount = 5;
 // Time for a tap's effects to begin before the next look at the offers.
 constexpr engine::Seconds kSettle = 0.5;
 // A drag goes in this many moves, a frame apart.
@@ -56,15 +56,17 @@ int Autoplay::run() {
       visit_.progress = now();
     }
     noteFinishedDish(layer);
-    if (finished_.size() == kDishCount && dynamic_cast<GamePlaySceneSelection*>(layer)) break;
+    if (finished_.size() == static_cast<std::size_t>(gameDishes().count()) &&
+        dynamic_cast<GamePlaySceneSelection*>(layer))
+      break;
     if (!stage.inTransition())
       if (const std::optional<Offer> offer = choose(layer)) {
         act(*offer);
         continue;
       }
     if (now() - visit_.progress >= kPatience - engine::kTimeEpsilon) {
-      err_ << "panfable-sim: autoplay: " << (scene ? engine::sceneName(*scene) : "no scene")
-           << " offered nothing new for " << kPatience << " s, at " << now() << " s\n";
+      err_ << "panfable-sim: autoplay: " << session_.runningScene() << " offered nothing new for "
+           << kPatience << " s, at " << now() << " s\n";
       return 1;
     }
     session_.runFrames(1);
@@ -98,6 +100,7 @@ std::optional<Offer> Autoplay::choose(engine::Node* layer) const {
 }
 
 void Autoplay::act(const Offer& offer) {
+  const Caption caption{session_.runningScene(), (offer.dragTo ? "drag " : "tap ") + offer.label};
   if (offer.label != visit_.lastLabel) visit_.progress = now();
   visit_.lastLabel = offer.label;
   visit_.taken.insert(offer.label);
@@ -114,7 +117,7 @@ void Autoplay::act(const Offer& offer) {
   } else {
     session_.execute(touchAt(Command::Kind::Tap, offer.at), error);
   }
-  session_.screenshot(err_);
+  session_.screenshot(caption, err_);
   session_.runFrames(framesForWait(kSettle));
 }
 
@@ -124,4 +127,4 @@ void Autoplay::summarise() {
        << wall.count() << " s wall\n";
 }
 
-}  // namespace sim
+}  // namespace runner

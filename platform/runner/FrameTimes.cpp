@@ -1,7 +1,7 @@
 // Frame-time lines.
-#include "platform/sim/FrameTimes.hpp"
+#include "platform/runner/FrameTimes.hpp"
 
-namespace sim {
+namespace runner {
 
 FrameTimes::~FrameTimes() {
   if (file_ != nullptr) std::fclose(file_);
@@ -18,4 +18,4 @@ void FrameTimes::write(double seconds, double updateMs, double drawMs, double pr
     std::fprintf(file_, "%.4f\t%.3f\t%.3f\t%.3f\n", seconds, updateMs, drawMs, presentMs);
 }
 
-}  // namespace sim
+}  // namespace runner

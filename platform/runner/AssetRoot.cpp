@@ -1,5 +1,5 @@
 // The asset root, found at run time: nothing about the build machine is compiled in.
-#include "platform/sim/AssetRoot.hpp"
+#include "platform/runner/AssetRoot.hpp"
 
 #include <dlfcn.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/Log.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -49,4 +49,4 @@ void reportMissingAssetRoot(const std::filesystem::path& root) {
                   " (set PANFABLE_ASSETS); every picture shows as a placeholder");
 }
 
-}  // namespace sim
+}  // namespace runner

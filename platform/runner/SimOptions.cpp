@@ -1,9 +1,9 @@
 // Command-line parsing.
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/SimOptions.hpp"
 
 #include <charconv>
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -38,7 +38,8 @@ std::vector<std::string> splitCommas(const std::string& text) {
 
 }  // namespace
 
-std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
   SimOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -95,4 +96,4 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
   return options;
 }
 
-}  // namespace sim
+}  // namespace runner

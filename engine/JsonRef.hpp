@@ -5,8 +5,12 @@
 
 #include <memory>
 
+namespace engine {
+
 struct JsonRelease {
   void operator()(json_t* value) const { json_decref(value); }
 };
 
 using JsonRef = std::unique_ptr<json_t, JsonRelease>;
+
+}  // namespace engine

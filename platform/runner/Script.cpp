@@ -1,12 +1,12 @@
 // Script parsing.
-#include "platform/sim/Script.hpp"
+#include "platform/runner/Script.hpp"
 
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::optional<Command> parseLine(const std::string& raw, std::string& error) {
   return std::nullopt;
 }
 
-}  // namespace sim
+}  // namespace runner

@@ -8,7 +8,7 @@
 
 #include "engine/Geometry.hpp"
 
-namespace sim {
+namespace runner {
 
 struct SimOptions {
   std::string assets;
@@ -26,6 +26,6 @@ struct SimOptions {
 };
 
 // Parses argv; on a bad option, `error` says what is wrong and nothing is returned.
-std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
-}  // namespace sim
+}  // namespace runner

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace sim {
+namespace runner {
 
 class FrameTimes {
  public:
@@ -23,4 +23,4 @@ class FrameTimes {
   std::FILE* file_ = nullptr;
 };
 
-}  // namespace sim
+}  // namespace runner

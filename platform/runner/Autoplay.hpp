@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/Offer.hpp"
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
-namespace sim {
+namespace runner {
 
 class Autoplay {
  public:
@@ -49,4 +49,4 @@ class Autoplay {
   std::chrono::steady_clock::time_point wallStart_;
 };
 
-}  // namespace sim
+}  // namespace runner

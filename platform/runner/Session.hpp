@@ -10,12 +10,12 @@
 #include "engine/Application.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
-#include "platform/sim/FrameTimes.hpp"
-#include "platform/sim/Screenshots.hpp"
-#include "platform/sim/Script.hpp"
-#include "platform/sim/SimOptions.hpp"
+#include "platform/runner/FrameTimes.hpp"
+#include "platform/runner/Screenshots.hpp"
+#include "platform/runner/Script.hpp"
+#include "platform/runner/SimOptions.hpp"
 
-namespace sim {
+namespace runner {
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
 // Lets a platform put in its own sound, host and device calls before the engine is made.
@@ -45,9 +45,11 @@ class Session {
   // Moves the clock on by `frames` whole frames, stopping early if the game ends; with --draw
   // each frame is drawn into the canvas, with --frame-times each is timed.
   void runFrames(long frames);
-  // With --screenshot-dir: the screen as it stands, as the next numbered PNG; a file that
-  // cannot be written is reported on `err` and the run goes on.
-  void screenshot(std::ostream& err);
+  // The running scene's class name, or "no scene".
+  std::string runningScene() const;
+  // With --screenshot-dir: the screen as it stands, as the next numbered PNG, captioned with
+  // what led to it; a file that cannot be written is reported on `err` and the run goes on.
+  void screenshot(const Caption& caption, std::ostream& err);
 
  private:
   bool resolve(const Target& target, engine::Vec2& view, std::string& error);
@@ -62,4 +64,4 @@ class Session {
   FrameTimes frameTimes_;
 };
 
-}  // namespace sim
+}  // namespace runner

@@ -1,5 +1,5 @@
 // A runner session.
-#include "platform/sim/Session.hpp"
+#include "platform/runner/Session.hpp"
 
 #include <chrono>
 #include <cstdlib>
@@ -8,9 +8,9 @@
 
 #include "app/SettingsKeys.hpp"
 #include "engine/NodePath.hpp"
-#include "platform/sim/AssetRoot.hpp"
+#include "platform/runner/AssetRoot.hpp"
 
-namespace sim {
+namespace runner {
 
 namespace {
 
@@ -23,6 +23,12 @@ std::filesystem::path makeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "panfable-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
+}
+
+std::string trimmed(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string::npos) return "";
+  return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
 }
 
 }  // namespace
@@ -170,9 +176,14 @@ bool Session::execute(const Command& command, std::string& error) {
   return true;
 }
 
-void Session::screenshot(std::ostream& err) {
+std::string Session::runningScene() const {
+  const engine::Scene* scene = engine_->stage().runningScene();
+  return scene != nullptr ? engine::sceneName(*scene) : "no scene";
+}
+
+void Session::screenshot(const Caption& caption, std::ostream& err) {
   std::string error;
-  if (screenshots_ && !screenshots_->take(*engine_, error))
+  if (screenshots_ && !screenshots_->take(*engine_, caption, error))
     err << "panfable-sim: " << error << '\n';
 }
 
@@ -182,13 +193,14 @@ int Session::runScript(std::istream& in, std::ostream& err) {
     std::string error;
     const auto command = parseLine(line, error);
     if (!command && error.empty()) continue;
+    const std::string scene = runningScene();
     if (!command || !execute(*command, error)) {
       err << "panfable-sim: script line " << number << ": " << error << ": " << line << '\n';
       return 2;
     }
-    screenshot(err);
+    screenshot({scene, trimmed(line)}, err);
   }
   return 0;
 }
 
-}  // namespace sim
+}  // namespace runner
