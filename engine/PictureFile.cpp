@@ -29,24 +29,31 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
   return PixelSize{bigEndian(bytes + 16), bigEndian(bytes + 20)};
 }
 
-SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
-  if (source == nullptr) return nullptr;
+std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name) {
   unsigned char header[kHeaderBytes];
   const std::size_t count = SDL_RWread(source, header, 1, sizeof header);
   const std::optional<PixelSize> size = pngHeaderSize(header, count);
-  SDL_Surface* picture = nullptr;
   if (!size) {
     logText("picture " + name + ": not a PNG file; drawn as a placeholder");
-  } else if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
-             size->height == 0) {
+    return std::nullopt;
+  }
+  if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
+      size->height == 0) {
     logFormat(
         "picture %s: declares %u x %u pixels, more than the %llu allowed; drawn as a "
         "placeholder",
         name.c_str(), size->width, size->height,
         static_cast<unsigned long long>(kMostPicturePixels));
-  } else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0) {
-    picture = IMG_LoadPNG_RW(source);
+    return std::nullopt;
   }
+  return size;
+}
+
+SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
+  if (source == nullptr) return nullptr;
+  SDL_Surface* picture = nullptr;
+  if (acceptedPictureSize(source, name) && SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
+    picture = IMG_LoadPNG_RW(source);
   SDL_RWclose(source);
   return picture;
 }

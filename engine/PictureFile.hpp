@@ -22,6 +22,10 @@ struct PixelSize {
 // The size a PNG header declares; nothing when the bytes do not start a PNG file.
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count);
 
+// Reads the header at where `source` stands: the size it declares, or nothing, with the log
+// line decodePicture gives, when it would refuse the file. Leaves `source` open.
+std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name);
+
 // Decodes the PNG picture `source` holds, and closes it. A file that is no PNG, or whose
 // header declares no pixels or more than kMostPicturePixels, is refused before decoding,
 // with a log line naming `name`; nothing then.
