@@ -37,7 +37,7 @@ struct WindowedGameTest : ::testing::Test {
     std::string error;
     game = runner::WindowedGame::start(options, shell, error);
     ASSERT_TRUE(game) << error;
-    game->window().keepFrames();  // the frames are read back
+    game->window().keepFrames();  // the tests read the frames back
   }
   void TearDown() override {
     game.reset();
