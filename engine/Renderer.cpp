@@ -92,6 +92,28 @@ void Renderer::forgetTextures() {
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   labels_.clear();
+  if (dot_ != nullptr) SDL_DestroyTexture(dot_);
+  dot_ = nullptr;
+}
+
+SDL_Texture* Renderer::dot() {
+  if (dot_ != nullptr) return dot_;
+  constexpr int kSide = 32;
+  constexpr double kRadius = kSide / 2.0, kRim = 3;
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (disc == nullptr) return nullptr;
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(disc->pixels) +
+                                          static_cast<std::size_t>(y) * disc->pitch);
+    for (int x = 0; x < kSide; ++x) {
+      const double fromRim = kRadius - std::hypot(x + 0.5 - kRadius, y + 0.5 - kRadius);
+      const double cover = std::clamp(fromRim / kRim, 0.0, 1.0);
+      row[x] = SDL_MapRGBA(disc->format, 255, 255, 255, byte(255 * cover));
+    }
+  }
+  dot_ = upload(disc);
+  SDL_FreeSurface(disc);
+  return dot_;
 }
 
 void Renderer::dropPictures() {
@@ -276,7 +298,7 @@ void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, dou
 }
 
 void Renderer::drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha) {
-  // Every particle a square of two triangles, all of them in one call.
+  // Every particle a soft round dot, two triangles of the dot texture, all in one call.
   const double scale = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
   const std::vector<Particle> particles = emitter.particles();
   if (particles.empty()) return;
@@ -289,12 +311,14 @@ void Renderer::drawParticles(const Emitter& emitter, const Affine& toPixels, dou
     const SDL_Color colour{p.colour.r, p.colour.g, p.colour.b, byte(p.colour.a * alpha)};
     const int first = static_cast<int>(vertices_.size());
     vertices_.push_back({{x - half, y - half}, colour, {0, 0}});
-    vertices_.push_back({{x + half, y - half}, colour, {0, 0}});
-    vertices_.push_back({{x + half, y + half}, colour, {0, 0}});
-    vertices_.push_back({{x - half, y + half}, colour, {0, 0}});
+    vertices_.push_back({{x + half, y - half}, colour, {1, 0}});
+    vertices_.push_back({{x + half, y + half}, colour, {1, 1}});
+    vertices_.push_back({{x - half, y + half}, colour, {0, 1}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
-  SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+  SDL_Texture* disc = dot();
+  if (disc != nullptr) SDL_SetTextureAlphaMod(disc, 255);
+  SDL_RenderGeometry(target_, disc, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 

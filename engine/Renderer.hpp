@@ -70,6 +70,8 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   SDL_Texture* placeholder(Size size, Colour colour);
   SDL_Texture* upload(SDL_Surface* surface);
+  // A white disc with a soft rim, which each particle is drawn as in its own colour.
+  SDL_Texture* dot();
   void dropPictures();
   void dropPlaceholders();
 
@@ -82,6 +84,7 @@ class Renderer {
   std::map<std::string, SDL_Texture*> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
+  SDL_Texture* dot_ = nullptr;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
