@@ -190,9 +190,9 @@ def along(width, y_edge, y_mid, count, margin):
         yield x, y_edge + (y_mid - y_edge) * (1 - t * t)
 
 
-def motif_row(spec, width, y_edge, y_mid, count, r, margin, sw):
-    """spec: (motif, colours...) cycling the colours along the row; 'rope' draws a swag under them."""
-    name, colours = spec[0], spec[1:]
+def motif_row(pattern, width, y_edge, y_mid, count, r, margin, sw):
+    """pattern: (motif, colours...) cycling the colours along the row; 'rope' draws a swag under them."""
+    name, colours = pattern[0], pattern[1:]
     s = ""
     if name in ("pearl", "bauble", "bow"):
         pts = list(along(width, y_edge, y_mid, count, margin))
@@ -495,12 +495,12 @@ BORDERS = {
 }
 
 
-def band(spec, sw, width=BAND_W, count=6):
-    return motif_row(spec, width, 20, 33, count, 12, 14, sw)
+def band(pattern, sw, width=BAND_W, count=6):
+    return motif_row(pattern, width, 20, 33, count, 12, 14, sw)
 
 
-def border(spec, sw, width=BORDER_W, count=10):
-    return motif_row(spec, width, 12, 18, count, 9, 10, sw)
+def border(pattern, sw, width=BORDER_W, count=10):
+    return motif_row(pattern, width, 12, 18, count, 9, 10, sw)
 
 
 # ---- cells, thumbnails, buttons ------------------------------------------------------------
@@ -511,12 +511,12 @@ def items(stage):
     for draw in TOPPERS[stage]:
         out[0].append(((TOPPER_W, TOPPER_H, lambda sw, draw=draw: draw(sw, 1.0)),
                        (TOPPER_CROP, TOPPER_H, lambda sw, draw=draw: draw(sw, THUMB_CLOSE_UP))))
-    for spec in BANDS[stage]:
-        out[1].append(((BAND_W, BAND_H, lambda sw, spec=spec: band(spec, sw)),
-                       (84, BAND_H, lambda sw, spec=spec: band(spec, sw, 84, 3))))
-    for spec in BORDERS[stage]:
-        out[2].append(((BORDER_W, BORDER_H, lambda sw, spec=spec: border(spec, sw)),
-                       (66, BORDER_H, lambda sw, spec=spec: border(spec, sw, 66, 3))))
+    for pattern in BANDS[stage]:
+        out[1].append(((BAND_W, BAND_H, lambda sw, pattern=pattern: band(pattern, sw)),
+                       (84, BAND_H, lambda sw, pattern=pattern: band(pattern, sw, 84, 3))))
+    for pattern in BORDERS[stage]:
+        out[2].append(((BORDER_W, BORDER_H, lambda sw, pattern=pattern: border(pattern, sw)),
+                       (66, BORDER_H, lambda sw, pattern=pattern: border(pattern, sw, 66, 3))))
     for side, top, style in BODIES[stage]:
         out[3].append(((CAKE_W, CAKE_H, lambda sw, a=(side, top, style): cake_body(stage, *a, sw)),) * 2)
     return out

@@ -257,7 +257,7 @@ def scarf(cx, y, w, colour):
 # --- the figures ----------------------------------------------------------------------------
 
 
-class Spec:
+class Figure:
     """Where a character's parts sit in its body space, read from its layout.
 
     body: the body picture's box (x0, y0, x1, y1); head: its picture's box; below_chin: how far
@@ -276,15 +276,15 @@ def box_at(x, y, w, h, ax=0.5, ay=0.5):
     return (x - ax * w, y - ay * h, x - ax * w + w, y - ay * h + h)
 
 
-def face_place(spec, look):
+def face_place(figure, look):
     """The face's centre and radius inside the head picture's box."""
-    x0, _, x1, y1 = spec.head
-    y0 = spec.head[1] + spec.below_chin
+    x0, _, x1, y1 = figure.head
+    y0 = figure.head[1] + figure.below_chin
     half_w, height = (x1 - x0) / 2, y1 - y0
     cx = (x0 + x1) / 2
     if look.kind == "chef":
-        r = min((half_w - 2) / 1.15, (height - 2 * LINE) / (1 + spec.hat + 0.1))
-        return cx, y1 - LINE - r * (spec.hat + 0.05), r
+        r = min((half_w - 2) / 1.15, (height - 2 * LINE) / (1 + figure.hat + 0.1))
+        return cx, y1 - LINE - r * (figure.hat + 0.05), r
     if look.kind == "girl":
         r = min((half_w - 2) / 1.36, (height - 2 * LINE) / 2.12)
     else:
@@ -292,19 +292,19 @@ def face_place(spec, look):
     return cx, y1 - LINE - r * 1.1, r
 
 
-def character(spec, look):
+def character(figure, look):
     """The pictures of every part: name -> SVG text."""
-    cx, cy, r = face_place(spec, look)
-    bx0, by0, bx1, by1 = spec.body
+    cx, cy, r = face_place(figure, look)
+    bx0, by0, bx1, by1 = figure.body
     chin = cy - r
-    waist = by0 + (by1 - by0) * spec.waist
-    feet = spec.legs[1] + LINE / 2 if spec.legs else by0 + LINE / 2
+    waist = by0 + (by1 - by0) * figure.waist
+    feet = figure.legs[1] + LINE / 2 if figure.legs else by0 + LINE / 2
     neck_y = min(by1 - LINE / 2, chin + r * 0.15)
-    if spec.arm:
-        px, py, _, cap = spec.arm
-        arm_r = (spec.arm[2][2] - spec.arm[2][0]) / 2 - (3.5 if cap else 1.5)
+    if figure.arm:
+        px, py, _, cap = figure.arm
+        arm_r = (figure.arm[2][2] - figure.arm[2][0]) / 2 - (3.5 if cap else 1.5)
         if cap:
-            arm_r = min(arm_r, spec.arm[2][3] - py - 0.8)
+            arm_r = min(arm_r, figure.arm[2][3] - py - 0.8)
         shoulder_x, shoulder_y = px, py + (arm_r * 0.4 if cap else arm_r * 0.9)
         shoulder_x = min(shoulder_x, bx1 - LINE / 2)
     else:
@@ -322,28 +322,28 @@ def character(spec, look):
     # the arm that the layout does not move hangs down the far side
     still_x = max(2 * cx - px, bx0 + arm_r + LINE)
     body += arm_hanging(still_x, py, arm_length, 2 * arm_r, top_fill(look), look.skin)
-    if spec.arm and not spec.arm[3]:  # the shoulder the arm turns under
+    if figure.arm and not figure.arm[3]:  # the shoulder the arm turns under
         body += circle(px, py, arm_r, top_fill(look))
-    elif not spec.arm:
+    elif not figure.arm:
         body += arm_hanging(px, py, arm_length, 2 * arm_r, top_fill(look), look.skin)
 
-    pictures = {"body": part_svg(spec.body, body), "head": part_svg(spec.head, head(spec, look))}
-    if spec.arm:
-        arm = arm_hanging(px, py, arm_length, 2 * arm_r, top_fill(look), look.skin, spec.arm[3])
-        pictures["arm"] = part_svg(spec.arm[2], arm)
-    if spec.legs:
-        pictures["legs"] = part_svg(spec.legs, legs(cx, spec.legs[3] + 4, feet, hem_w * 0.42,
+    pictures = {"body": part_svg(figure.body, body), "head": part_svg(figure.head, head(figure, look))}
+    if figure.arm:
+        arm = arm_hanging(px, py, arm_length, 2 * arm_r, top_fill(look), look.skin, figure.arm[3])
+        pictures["arm"] = part_svg(figure.arm[2], arm)
+    if figure.legs:
+        pictures["legs"] = part_svg(figure.legs, legs(cx, figure.legs[3] + 4, feet, hem_w * 0.42,
                                                     hem_w * 0.46, trouser_colour(look), look))
     return pictures
 
 
-def head(spec, look):
+def head(figure, look):
     """The face, and below it the neck when the head picture reaches down behind the body (a
     head drawn in front leaves its neck to the body, so that turning it swings no neck)."""
-    cx, cy, r = face_place(spec, look)
-    out = face(cx, cy, r, look, spec.hat)
-    if spec.below_chin:
-        out = neck(cx, cy - r * 0.5, spec.head[1] - 1, r * 0.34, look) + out
+    cx, cy, r = face_place(figure, look)
+    out = face(cx, cy, r, look, figure.hat)
+    if figure.below_chin:
+        out = neck(cx, cy - r * 0.5, figure.head[1] - 1, r * 0.34, look) + out
     return out
 
 
@@ -383,20 +383,20 @@ def menu_spec(body_w, body_h, head_size, head_at, below_chin, arm_size, arm_at, 
     head_box = (hx - head_size / 2, hy - head_size / 2 - below_chin, hx + head_size / 2,
                 hy + head_size / 2)
     arm_box = box_at(*arm_at, *arm_size, 0.5, 0.88)
-    return Spec((0, 0, body_w, body_h), head_box, (*arm_at, arm_box, True),
+    return Figure((0, 0, body_w, body_h), head_box, (*arm_at, arm_box, True),
                 box_at(*legs_at, *legs_size), waist=0.38, below_chin=below_chin)
 
 
 def cake_spec(body_w, body_h, head_size, head_at, arm_size, arm_at):
     """The cake and ice cream kitchens' characters: the root is the body, the arm hangs from
     its top edge."""
-    return Spec((0, 0, body_w, body_h), box_at(*head_at, head_size, head_size),
+    return Figure((0, 0, body_w, body_h), box_at(*head_at, head_size, head_size),
                 (*arm_at, box_at(*arm_at, *arm_size, 0.5, 1), False), waist=0.3, hat=1.7)
 
 
-PIZZA = Spec(box_at(50, 55, 90, 110), box_at(50, 125, 60, 50),
+PIZZA = Figure(box_at(50, 55, 90, 110), box_at(50, 125, 60, 50),
              (85, 70, box_at(85, 70, 20, 60, 0.5, 1), False), waist=0.32, hat=1.7)
-COUNTER = Spec(box_at(0, 0, 80, 110, 0.5, 0), box_at(0, 130, 60, 60), waist=0.33, hat=1.7)
+COUNTER = Figure(box_at(0, 0, 80, 110, 0.5, 0), box_at(0, 130, 60, 60), waist=0.33, hat=1.7)
 
 BOY = dict(kind="boy", skin="skin", hair="hairBrown", shirt="blue", trousers="chocolate")
 GIRL = dict(kind="girl", skin="skin", hair="hairBlond", shirt="pink", shoes="red")
@@ -408,7 +408,7 @@ def look(who, **changes):
     return Look(values.pop("kind"), **values)
 
 
-# name prefix of each part picture -> (spec, look, the part names the layout gives)
+# name prefix of each part picture -> (figure, look, the part names the layout gives)
 CAST = {
     "mainPage/boy": (menu_spec(90, 130, 72, (45, 161.5), 28, (24, 78), (94, 119.34),
                                (63, 30), (45, -10)), look(BOY)),
@@ -448,8 +448,8 @@ def picture_name(prefix, part):
 
 
 def main(outdir):
-    for prefix, (spec, who) in CAST.items():
-        for part, text in character(spec, who).items():
+    for prefix, (figure, who) in CAST.items():
+        for part, text in character(figure, who).items():
             target = Path(outdir) / "scenes" / (picture_name(prefix, part) + ".svg")
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_text(text)
