@@ -48,12 +48,14 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
     if (traceFile_) trace = &traceFile_;
   }
   if (!options.finalFrames.empty()) window_->keepFrames();
-  if (!options.frameTimes.empty()) frameTimes_ = std::fopen(options.frameTimes.c_str(), "w");
+  const bool frameTimesLost = !options.frameTimes.empty() && !frameTimes_.open(options.frameTimes);
   const auto setUp = [this](engine::EngineConfig& config) { shell_.setUp(config); };
   session_ =
       std::make_unique<runner::Session>(sessionOptions(options), makePanfableApp, *trace, setUp);
   if (!options.traceFile.empty() && !traceFile_)
     engine::logText("runner: cannot write the trace to " + options.traceFile.string());
+  if (frameTimesLost)
+    engine::logText("runner: cannot write the frame times to " + options.frameTimes.string());
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(window_->renderer(), &info) == 0)
     engine::logText(std::string("runner: drawing through SDL's ") + info.name + " renderer");
@@ -68,9 +70,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   session_->launch();
 }
 
-WindowedGame::~WindowedGame() {
-  if (frameTimes_ != nullptr) std::fclose(frameTimes_);
-}
+WindowedGame::~WindowedGame() = default;
 
 void WindowedGame::afterFrame() {
   const double updateMs = millisecondsSince(frameStart_);
@@ -80,8 +80,7 @@ void WindowedGame::afterFrame() {
   shell_.betweenFrames(engine());
   double drawMs = 0, presentMs = 0;
   if (!background_) draw(drawMs, presentMs);
-  if (frameTimes_ != nullptr)
-    std::fprintf(frameTimes_, "%.4f\t%.3f\t%.3f\t%.3f\n", stage.now(), updateMs, drawMs, presentMs);
+  frameTimes_.write(stage.now(), updateMs, drawMs, presentMs);
   if (paced_) pacer_.wait();
   const bool timeUp =
       options_.quitAfter && stage.now() + engine::kTimeEpsilon >= *options_.quitAfter;

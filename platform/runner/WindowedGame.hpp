@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "engine/Renderer.hpp"
 #include "platform/runner/EventInput.hpp"
 #include "platform/runner/FramePacer.hpp"
+#include "platform/runner/FrameTimes.hpp"
 #include "platform/runner/RunnerOptions.hpp"
 #include "platform/runner/Session.hpp"
 #include "platform/runner/Window.hpp"
@@ -80,7 +80,7 @@ class WindowedGame {
   std::unique_ptr<Window> window_;
   std::ostream noTrace_{nullptr};
   std::ofstream traceFile_;
-  std::FILE* frameTimes_ = nullptr;
+  FrameTimes frameTimes_;
   std::unique_ptr<runner::Session> session_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<EventInput> input_;
