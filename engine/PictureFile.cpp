@@ -20,6 +20,23 @@ std::uint32_t bigEndian(const unsigned char* p) {
          p[3];
 }
 
+// Whether every chunk the file declares ends within it: a chunk that claims more than is there
+// keeps the PNG decoder asking for bytes that never come.
+bool chunksFitTheFile(SDL_RWops* source) {
+  const Sint64 size = SDL_RWsize(source);
+  if (size < 0) return true;  // a stream of unknown length is left to the decoder
+  Sint64 at = sizeof kPngSignature;
+  unsigned char chunk[8];  // its length and its type
+  while (at + 12 <= size) {
+    if (SDL_RWseek(source, at, RW_SEEK_SET) != at || SDL_RWread(source, chunk, 1, 8) != 8)
+      return false;
+    at += 12 + Sint64{bigEndian(chunk)};
+    if (at > size) return false;
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count) {
@@ -52,8 +69,13 @@ std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::strin
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
   if (source == nullptr) return nullptr;
   SDL_Surface* picture = nullptr;
-  if (acceptedPictureSize(source, name) && SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
-    picture = IMG_LoadPNG_RW(source);
+  if (acceptedPictureSize(source, name)) {
+    if (!chunksFitTheFile(source))
+      logText("picture " + name + ": damaged, a part runs past the file's end; drawn as a " +
+              "placeholder");
+    else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
+      picture = IMG_LoadPNG_RW(source);
+  }
   SDL_RWclose(source);
   return picture;
 }

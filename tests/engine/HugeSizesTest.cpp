@@ -99,6 +99,24 @@ TEST_F(HugeSizes, APictureBeyondTheCapIsRefusedBeforeDecoding) {
   EXPECT_EQ(logs[3], "picture text.png: not a PNG file; drawn as a placeholder");
 }
 
+TEST_F(HugeSizes, APictureWhosePartRunsPastTheFilesEndIsRefusedAtOnce) {
+  // A whole picture's header, then a data chunk that claims 2 GB of which ten bytes are there:
+  // the decoder would wait for the rest for ever.
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(small, (assets / "whole.png").c_str());
+  SDL_FreeSurface(small);
+  std::ifstream whole(assets / "whole.png", std::ios::binary);
+  std::string bytes(33, '\0');  // the signature and the header chunk
+  whole.read(bytes.data(), 33);
+  bytes += std::string("\x7f\xff\xff\xff", 4) + "IDAT" + std::string(10, 'x');
+  std::ofstream(assets / "cut.png", std::ios::binary) << bytes;
+  EXPECT_EQ(engine->textures().picture("cut.png"), nullptr);
+  EXPECT_EQ(pictureLogs(), (std::vector<std::string>{
+                               "picture cut.png: damaged, a part runs past the file's end; drawn "
+                               "as a placeholder"}));
+  EXPECT_NE(engine->textures().picture("whole.png"), nullptr);
+}
+
 TEST(PictureHeader, ReadsTheDeclaredSizeOfAPngOnly) {
   const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
                                  'I',  'H', 'D', 'R', 0,    0,    1,    0,    0, 0, 0, 2};
