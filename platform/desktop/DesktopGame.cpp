@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/MixerAudio.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "platform/desktop/UserFolders.hpp"
 
 namespace desktop {

@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "engine/Log.hpp"
-#include "engine/MixerAudio.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "platform/jni/JniHostChannel.hpp"
 #include "platform/jni/LibraryEngine.hpp"
 #include "platform/jni/PhoneFolders.hpp"

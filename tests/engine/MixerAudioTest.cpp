@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/MixerAudio.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

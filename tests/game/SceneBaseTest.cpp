@@ -4,7 +4,7 @@
 
 #include "bridge/NDKHelper.hpp"
 #include "core/loadAd.hpp"
-#include "engine/Action.hpp"
+#include "engine/nodes/Action.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 
