@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "engine/basics/Colour.hpp"
 #include "engine/basics/Geometry.hpp"
 #include "engine/basics/JsonRef.hpp"
-#include "engine/nodes/Sprite.hpp"
 
 namespace engine {
 

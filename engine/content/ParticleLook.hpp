@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/basics/Colour.hpp"
 #include "engine/basics/Geometry.hpp"
 #include "engine/basics/Time.hpp"
-#include "engine/nodes/Sprite.hpp"
 
 namespace engine {
 

@@ -1,16 +1,12 @@
 // A node that shows a picture; a missing picture is drawn as a labelled placeholder.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "engine/basics/Colour.hpp"
 #include "engine/nodes/Node.hpp"
 
 namespace engine {
-
-struct Colour {
-  std::uint8_t r = 200, g = 200, b = 200, a = 255;
-};
 
 class Sprite : public Node {
  public:
