@@ -1,11 +1,12 @@
 // Log output.
 #include "engine/basics/Log.hpp"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-#include "engine/context/Engine.hpp"
+#include "engine/basics/Trace.hpp"
 
 #ifdef __ANDROID__
 #include <SDL2/SDL_log.h>
@@ -13,13 +14,21 @@
 
 namespace engine {
 
+namespace {
+std::atomic<Trace*> logTrace{nullptr};
+}  // namespace
+
+void logToTrace(Trace* trace) {
+  logTrace.store(trace);
+}
+
 void logText(const std::string& text) {
 #ifdef __ANDROID__
   SDL_Log("%s", text.c_str());  // a phone's log; its standard error goes nowhere
 #else
   std::fprintf(stderr, "%s\n", text.c_str());
 #endif
-  if (Engine* engine = Engine::currentOrNull()) engine->trace().emit("log", {{"text", text}});
+  if (Trace* trace = logTrace.load()) trace->emit("log", {{"text", text}});
 }
 
 void logFormat(const char* format, ...) {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cassert>
 
+#include "engine/basics/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -32,6 +34,7 @@ Engine::Engine(EngineConfig config)
   const bool first = currentEngine.compare_exchange_strong(expected, this);
   assert(first && "one engine at a time");
   (void)first;
+  logToTrace(&trace_);
   trace_.setClock([this] { return stage_.now(); });
   for (auto& sink : config.traceSinks) trace_.addSink(std::move(sink));
   screen_.setFrameSize(config.frame);
@@ -49,6 +52,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   stage_.shutDown();
   settings_->flush();
+  logToTrace(nullptr);
   currentEngine.store(nullptr);
 }
 
