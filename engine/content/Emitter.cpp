@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 Seconds now() {
-  return Engine::current().stage().now();
+  return NodeServices::current().stage.now();
 }
 
 // A fixed mix of the particle's number into uniform values, so a particle is the same
@@ -61,14 +61,14 @@ Emitter::Emitter(std::string file, ParticleLook look)
 }
 
 void Emitter::restart() {
-  Engine::current().trace().emit("particle", {{"file", file_}, {"op", std::string("reset")}});
+  NodeServices::current().trace.emit("particle", {{"file", file_}, {"op", std::string("reset")}});
   start_ = now();
   stopped_ = kForever;
   ++round_;
 }
 
 void Emitter::stop() {
-  Engine::current().trace().emit("particle", {{"file", file_}, {"op", std::string("stop")}});
+  NodeServices::current().trace.emit("particle", {{"file", file_}, {"op", std::string("stop")}});
   stopped_ = std::min(stopped_, now());
 }
 

@@ -1,7 +1,8 @@
 // Picture-button menus.
 #include "engine/content/ImageMenu.hpp"
 
-#include "engine/context/Engine.hpp"
+#include "engine/nodes/Input.hpp"
+#include "engine/nodes/NodeServices.hpp"
 
 namespace engine {
 
@@ -85,7 +86,7 @@ bool ImageMenu::init() {
   handlers.move = [this](const Touch& t) { touchMove(t); };
   handlers.up = [this](const Touch& t) { touchUp(t); };
   handlers.cancel = [this](const Touch&) { letGo(); };
-  Engine::current().input().addTouchListener(*this, std::move(handlers), true);
+  NodeServices::current().input.addTouchListener(*this, std::move(handlers), true);
   return true;
 }
 

@@ -29,12 +29,15 @@ Engine::Engine(EngineConfig config)
       random_(config.seed),
       stage_(trace_),
       input_(screen_, stage_),
+      nodeServices_{trace_, stats_, input_, stage_,
+                    [this](const std::string& picture) { return textures_.size(picture); }},
       capture_(trace_, files_, stage_, screen_, textures_) {
   Engine* expected = nullptr;
   const bool first = currentEngine.compare_exchange_strong(expected, this);
   assert(first && "one engine at a time");
   (void)first;
   logToTrace(&trace_);
+  NodeServices::install(&nodeServices_);
   trace_.setClock([this] { return stage_.now(); });
   for (auto& sink : config.traceSinks) trace_.addSink(std::move(sink));
   screen_.setFrameSize(config.frame);
@@ -52,6 +55,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   stage_.shutDown();
   settings_->flush();
+  NodeServices::install(nullptr);
   logToTrace(nullptr);
   currentEngine.store(nullptr);
 }

@@ -18,6 +18,7 @@
 #include "engine/media/Capture.hpp"
 #include "engine/media/Textures.hpp"
 #include "engine/nodes/Input.hpp"
+#include "engine/nodes/NodeServices.hpp"
 #include "engine/nodes/SceneRegistry.hpp"
 #include "engine/nodes/Screen.hpp"
 #include "engine/nodes/Stage.hpp"
@@ -88,6 +89,7 @@ class Engine {
   SceneRegistry scenes_;
   Stage stage_;
   InputRouter input_;
+  NodeServices nodeServices_;
   Capture capture_;
   LayoutCache layouts_;
   Application* application_ = nullptr;

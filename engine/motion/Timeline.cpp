@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/basics/Log.hpp"
-#include "engine/context/Engine.hpp"
+#include "engine/basics/Trace.hpp"
 #include "engine/nodes/NodePath.hpp"
+#include "engine/nodes/NodeServices.hpp"
+#include "engine/nodes/Stage.hpp"
 
 namespace engine {
 
@@ -81,13 +83,13 @@ void Timeline::play(const std::string& name, bool loop) {
     return;
   }
   settleEndingClip();
-  Engine& engine = Engine::current();
-  engine.trace().emit(
+  NodeServices& services = NodeServices::current();
+  services.trace.emit(
       "clip", {{"timeline", file_}, {"node", runnerName()}, {"clip", name}, {"loop", loop}});
   loop_ = loop;
   paused_ = false;
   elapsed_ = 0;
-  startFrame_ = engine.stage().frame();
+  startFrame_ = services.stage.frame();
   if (start(*clip)) applyFrame();
 }
 
@@ -95,7 +97,7 @@ void Timeline::settleEndingClip() {
   // A callback earlier in this frame may start the next clip before this timeline's own step;
   // a clip that ends in this very frame still shows its last frame first.
   if (current_ == nullptr || loop_ || paused_ || targets_.empty()) return;
-  const std::int64_t frame = Engine::current().stage().frame();
+  const std::int64_t frame = NodeServices::current().stage.frame();
   if (steppedFrame_ >= frame || frame <= startFrame_) return;
   const Seconds length = current_->frames * kFrameSeconds;
   if (elapsed_ + kFrameSeconds < length - kTimeEpsilon) return;
@@ -104,7 +106,7 @@ void Timeline::settleEndingClip() {
 }
 
 void Timeline::pauseAtFrame(int frame) {
-  Engine::current().trace().emit(
+  NodeServices::current().trace.emit(
       "pause", {{"timeline", file_}, {"node", runnerName()}, {"frame", std::int64_t{frame}}});
   paused_ = true;
   const Clip* clip = current_ ? current_ : (clips_->empty() ? nullptr : &clips_->front());
@@ -120,7 +122,7 @@ bool Timeline::step(Node& target, Seconds& budget) {
     runner_ = &target;  // run through Node::runAction rather than runOn
     if (current_ != nullptr) start(*current_);
   }
-  const std::int64_t frame = Engine::current().stage().frame();
+  const std::int64_t frame = NodeServices::current().stage.frame();
   steppedFrame_ = frame;
   if (current_ == nullptr || paused_ || frame <= startFrame_) return false;
   const Seconds length = current_->frames * kFrameSeconds;

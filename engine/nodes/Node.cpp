@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <deque>
 
-#include "engine/context/Engine.hpp"
+#include "engine/basics/Trace.hpp"
 #include "engine/nodes/Action.hpp"
+#include "engine/nodes/Input.hpp"
+#include "engine/nodes/NodeServices.hpp"
 #include "engine/nodes/Scene.hpp"
+#include "engine/nodes/Stage.hpp"
+#include "engine/nodes/Stats.hpp"
 
 namespace engine {
 
@@ -15,21 +19,21 @@ Ref<Node> Node::create() {
 }
 
 Node::Node() {
-  Engine::current().stats().nodeCreated();
+  NodeServices::current().stats.nodeCreated();
 }
 
 Node::~Node() {
   // Whoever still holds one of its actions (a timeline, say) must see that it is over.
   for (const Ref<Action>& action : actions_) action->setCancelled(true);
   for (const Ref<Node>& child : children_) child->parent_ = nullptr;
-  Engine& engine = Engine::current();
-  engine.input().forgetNode(this);
-  engine.stats().nodeDestroyed();
+  NodeServices& services = NodeServices::current();
+  services.input.forgetNode(this);
+  services.stats.nodeDestroyed();
 }
 
 void Node::setVisible(bool visible) {
   visible_ = visible;
-  Engine::current().trace().emit(
+  NodeServices::current().trace.emit(
       "visible",
       {{"node", name_}, {"parent", parent_ ? parent_->name_ : std::string()}, {"value", visible}});
 }
@@ -131,7 +135,7 @@ Rect Node::worldBoundingBox() const {
 void Node::runAction(Ref<Action> action) {
   if (!action) return;
   action->setCancelled(false);
-  action->setFirstFrame(Engine::current().stage().frame() + 1);
+  action->setFirstFrame(NodeServices::current().stage.frame() + 1);
   actions_.push_back(action);
   if (!onStage_) return;
   // What is due at once happens at once; the rest of its time counts from the next frame.

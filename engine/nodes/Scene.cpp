@@ -1,19 +1,19 @@
 // Layer and scene set-up.
 #include "engine/nodes/Scene.hpp"
 
-#include "engine/context/Engine.hpp"
+#include "engine/nodes/Screen.hpp"
 
 namespace engine {
 
 bool Layer::init() {
-  setContentSize(Engine::current().screen().designSize());
+  setContentSize(Screen::kDesignSize);
   setAnchor({0.5, 0.5});
   setAnchorIgnoredForPosition(true);
   return true;
 }
 
 bool Scene::init() {
-  setContentSize(Engine::current().screen().designSize());
+  setContentSize(Screen::kDesignSize);
   setAnchor({0.5, 0.5});
   setAnchorIgnoredForPosition(true);
   return true;

@@ -1,7 +1,8 @@
 // Sprites.
 #include "engine/nodes/Sprite.hpp"
 
-#include "engine/context/Engine.hpp"
+#include "engine/basics/Trace.hpp"
+#include "engine/nodes/NodeServices.hpp"
 
 namespace engine {
 
@@ -18,16 +19,16 @@ bool Sprite::init() {
 
 void Sprite::setTexture(const std::string& picture) {
   applyPicture(picture);
-  Engine::current().trace().emit("texture",
-                                 {{"node", name()},
-                                  {"parent", parent() ? parent()->name() : std::string()},
-                                  {"file", picture}});
+  NodeServices::current().trace.emit("texture",
+                                     {{"node", name()},
+                                      {"parent", parent() ? parent()->name() : std::string()},
+                                      {"file", picture}});
 }
 
 void Sprite::applyPicture(const std::string& picture, bool resize) {
   picture_ = picture;
   if (!resize) return;
-  const auto size = Engine::current().textures().size(picture);
+  const auto size = NodeServices::current().pictureSize(picture);
   setContentSize(size ? *size : kMissingPictureSize);
 }
 
