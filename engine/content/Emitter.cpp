@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/basics/Files.hpp"
 #include "engine/basics/Log.hpp"
-#include "engine/context/Engine.hpp"
+#include "engine/basics/Trace.hpp"
+#include "engine/content/ContentServices.hpp"
 #include "engine/nodes/Action.hpp"
+#include "engine/nodes/NodeServices.hpp"
+#include "engine/nodes/Stage.hpp"
 
 namespace engine {
 
@@ -43,7 +47,7 @@ std::uint8_t mix(std::uint8_t a, std::uint8_t b, double p) {
 
 Ref<Emitter> Emitter::create(const std::string& file) {
   ParticleLook look;
-  if (const auto text = Engine::current().files().readText(file)) {
+  if (const auto text = ContentServices::current().files.readText(file)) {
     std::string error;
     if (auto read = ParticleLook::parse(*text, error))
       look = *read;

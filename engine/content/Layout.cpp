@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/basics/Files.hpp"
 #include "engine/basics/Log.hpp"
+#include "engine/content/ContentServices.hpp"
+#include "engine/content/LayoutCache.hpp"
 #include "engine/content/LayoutReaders.hpp"
-#include "engine/context/Engine.hpp"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ namespace {
 
 // The file's text, or a DataError.
 std::string readFile(const std::string& file) {
-  auto text = Engine::current().files().readText(file);
+  auto text = ContentServices::current().files.readText(file);
   if (!text) throw DataError{"no such file"};
   return std::move(*text);
 }
@@ -29,7 +31,7 @@ Ref<Node> loadTree(const std::string& file, std::vector<std::string>& loading, N
   loading.push_back(file);
   Ref<Node> tree;
   try {
-    const auto document = Engine::current().layoutCache().document(readFile(file));
+    const auto document = ContentServices::current().layouts.document(readFile(file));
     json_t* root = json_object_get(document.get(), "root");
     if (root == nullptr) throw DataError{"has no 'root' node"};
     tree = readNodeTree(
@@ -61,7 +63,7 @@ Ref<Node> Layout::loadNode(const std::string& file) {
 
 Ref<Timeline> Layout::loadTimeline(const std::string& file) {
   try {
-    return makeRef<Timeline>(file, Engine::current().layoutCache().clips(readFile(file)));
+    return makeRef<Timeline>(file, ContentServices::current().layouts.clips(readFile(file)));
   } catch (const DataError& error) {
     logText("layout " + file + ": " + error.message);
     return nullptr;

@@ -31,13 +31,15 @@ Engine::Engine(EngineConfig config)
       input_(screen_, stage_),
       nodeServices_{trace_, stats_, input_, stage_,
                     [this](const std::string& picture) { return textures_.size(picture); }},
-      capture_(trace_, files_, stage_, screen_, textures_) {
+      capture_(trace_, files_, stage_, screen_, textures_),
+      contentServices_{files_, layouts_} {
   Engine* expected = nullptr;
   const bool first = currentEngine.compare_exchange_strong(expected, this);
   assert(first && "one engine at a time");
   (void)first;
   logToTrace(&trace_);
   NodeServices::install(&nodeServices_);
+  ContentServices::install(&contentServices_);
   trace_.setClock([this] { return stage_.now(); });
   for (auto& sink : config.traceSinks) trace_.addSink(std::move(sink));
   screen_.setFrameSize(config.frame);
@@ -55,6 +57,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   stage_.shutDown();
   settings_->flush();
+  ContentServices::install(nullptr);
   NodeServices::install(nullptr);
   logToTrace(nullptr);
   currentEngine.store(nullptr);

@@ -10,6 +10,7 @@
 #include "engine/basics/Random.hpp"
 #include "engine/basics/Settings.hpp"
 #include "engine/basics/Trace.hpp"
+#include "engine/content/ContentServices.hpp"
 #include "engine/content/LayoutCache.hpp"
 #include "engine/context/Application.hpp"
 #include "engine/context/Host.hpp"
@@ -92,6 +93,7 @@ class Engine {
   NodeServices nodeServices_;
   Capture capture_;
   LayoutCache layouts_;
+  ContentServices contentServices_;
   Application* application_ = nullptr;
 };
 
