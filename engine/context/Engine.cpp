@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 std::atomic<Engine*> currentEngine{nullptr};
 
-std::unique_ptr<AudioBackend> orSilent(std::unique_ptr<AudioBackend> backend) {
-  return backend ? std::move(backend) : std::make_unique<SilentAudio>();
+std::unique_ptr<AudioBackend> orSilent(
+    const std::function<std::unique_ptr<AudioBackend>(const Files&)>& make, const Files& files) {
+  return make ? make(files) : std::make_unique<SilentAudio>();
 }
 std::unique_ptr<HostChannel> orNoHost(std::unique_ptr<HostChannel> channel) {
   return channel ? std::move(channel) : std::make_unique<NoHost>();
@@ -22,7 +23,7 @@ std::unique_ptr<HostChannel> orNoHost(std::unique_ptr<HostChannel> channel) {
 Engine::Engine(EngineConfig config)
     : files_(config.assets, config.writable),
       textures_(files_),
-      audio_(trace_, orSilent(std::move(config.audio))),
+      audio_(trace_, orSilent(config.audio, files_)),
       host_(trace_, orNoHost(std::move(config.host))),
       platform_(config.platform ? std::move(config.platform)
                                 : std::make_unique<RecordingPlatform>()),

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct EngineConfig {
   std::filesystem::path writable;
   Size frame = Screen::kDesignSize;  // the device's screen in pixels
   std::uint32_t seed = 1;
-  std::unique_ptr<AudioBackend> audio;      // silent when not given
+  // Makes what plays the sound, reading through the engine's files; silent when not given.
+  std::function<std::unique_ptr<AudioBackend>(const Files& files)> audio;
   std::unique_ptr<HostChannel> host;        // no host when not given
   std::unique_ptr<PlatformCalls> platform;  // recorded only when not given
   std::string settingsFile = "settings.json";

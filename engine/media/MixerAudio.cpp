@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/basics/Files.hpp"
 #include "engine/basics/Log.hpp"
-#include "engine/context/Engine.hpp"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ int mixerVolume(double fraction) {
 
 }  // namespace
 
-MixerAudio::MixerAudio() {
+MixerAudio::MixerAudio(const Files& files) : files_(files) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logText(std::string("audio: no sound device: ") + SDL_GetError());
     return;
@@ -46,7 +46,7 @@ MixerAudio::~MixerAudio() {
 }
 
 SDL_RWops* MixerAudio::openFile(const std::string& file) {
-  if (StreamRef stream = Engine::current().files().open(file)) return stream.release();
+  if (StreamRef stream = files_.open(file)) return stream.release();
   if (reported_.insert(file).second) logText("audio: no sound file '" + file + "'");
   return nullptr;
 }

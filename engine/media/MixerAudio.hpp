@@ -14,12 +14,15 @@ struct SDL_RWops;
 
 namespace engine {
 
+class Files;
+
 class MixerAudio final : public AudioBackend {
  public:
   static constexpr int kChannels = 32;
 
-  // Opens the default sound device; without one every call is silent (one log line).
-  MixerAudio();
+  // Opens the default sound device; without one every call is silent (one log line). Sound
+  // files are read through `files`.
+  explicit MixerAudio(const Files& files);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -38,6 +41,7 @@ class MixerAudio final : public AudioBackend {
   SDL_RWops* openFile(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
 
+  const Files& files_;
   bool open_ = false;
   _Mix_Music* music_ = nullptr;
   double volume_ = 1.0;

@@ -36,7 +36,9 @@ void PhonePlatform::openUrl(const std::string& url) {
 }
 
 void PhoneGame::setUp(engine::EngineConfig& config) {
-  config.audio = std::make_unique<engine::MixerAudio>();
+  config.audio = [](const engine::Files& files) {
+    return std::make_unique<engine::MixerAudio>(files);
+  };
   config.host = std::make_unique<JniHostChannel>();
   auto platform = std::make_unique<PhonePlatform>();
   platform_ = platform.get();
