@@ -15,7 +15,7 @@
 #include "engine/content/Emitter.hpp"
 #include "engine/context/Engine.hpp"
 #include "engine/media/Renderer.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Scene.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "platform/runner/Window.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/basics/Geometry.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "app/SettingsKeys.hpp"
 #include "engine/content/Layout.hpp"
 #include "engine/context/Engine.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "overlays/LayoutChild.hpp"
 
 namespace {

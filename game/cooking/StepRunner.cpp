@@ -2,7 +2,7 @@
 #include "cooking/StepRunner.hpp"
 
 #include "engine/basics/Log.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Node.hpp"
 
 namespace cooking {

@@ -3,7 +3,7 @@
 
 #include "app/SettingsKeys.hpp"
 #include "engine/context/Engine.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/TouchBinding.hpp"
 #include "engine/content/Layout.hpp"
 #include "engine/context/Engine.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "menus/TouchTarget.hpp"
 #include "overlays/LayoutChild.hpp"

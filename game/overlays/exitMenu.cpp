@@ -4,7 +4,7 @@
 #include "app/SettingsKeys.hpp"
 #include "engine/basics/Log.hpp"
 #include "engine/context/Engine.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/media/Canvas.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"

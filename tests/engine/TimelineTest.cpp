@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Layout.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 

@@ -8,7 +8,7 @@
 #include "cooking/cake/GamePlaySceneCake.hpp"
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
 #include "engine/content/Layout.hpp"
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/NodePath.hpp"
 #include "engine/nodes/Sprite.hpp"
 

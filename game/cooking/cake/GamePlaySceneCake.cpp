@@ -1,7 +1,7 @@
 // The cake's scene: its set-up, its motion and the start of its chain.
 #include "cooking/cake/GamePlaySceneCake.hpp"
 
-#include "engine/nodes/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "engine/nodes/Scene.hpp"
 
 namespace {
