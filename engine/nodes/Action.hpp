@@ -26,7 +26,11 @@ class Action : public RefCounted {
 
   // Set when the node stops the action; composites check it after every callback, since a
   // callback may stop the very action that is running it.
-  bool cancelled() const;
+  bool cancelled() const {
+    for (const Action* a = this; a != nullptr; a = a->owner_)
+      if (a->cancelled_) return true;
+    return false;
+  }
   void setCancelled(bool cancelled) { cancelled_ = cancelled; }
 
   // An action started during a frame (or between frames) first steps in the next frame.
