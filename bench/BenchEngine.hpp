@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace bench {
 

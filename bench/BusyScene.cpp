@@ -1,7 +1,7 @@
 // Busy scene construction.
 #include "bench/BusyScene.hpp"
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace bench {
 

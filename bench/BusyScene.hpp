@@ -1,7 +1,7 @@
 // A synthetic scene that keeps every node moving: the load of a busy dish scene.
 #pragma once
 
-#include "engine/Scene.hpp"
+#include "engine/nodes/Scene.hpp"
 
 namespace bench {
 

@@ -6,7 +6,7 @@
 
 #include "app/SceneCatalog.hpp"
 #include "bench/LaunchedGame.hpp"
-#include "engine/SceneRegistry.hpp"
+#include "engine/nodes/SceneRegistry.hpp"
 #include "platform/runner/Script.hpp"
 
 namespace {

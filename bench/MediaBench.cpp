@@ -3,10 +3,10 @@
 
 #include "bench/BenchEngine.hpp"
 #include "bench/LaunchedGame.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 namespace {
 

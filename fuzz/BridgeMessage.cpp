@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bridge/NDKHelper.hpp"
-#include "engine/JsonRef.hpp"
+#include "engine/basics/JsonRef.hpp"
 #include "support/FuzzCheck.hpp"
 #include "support/FuzzEngine.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "app/PanfableApp.hpp"
 #include "app/SceneCatalog.hpp"
-#include "engine/SceneRegistry.hpp"
+#include "engine/nodes/SceneRegistry.hpp"
 #include "platform/runner/Session.hpp"
 #include "support/FuzzCheck.hpp"
 

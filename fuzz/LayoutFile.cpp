@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Layout.hpp"
-#include "engine/LayoutReaders.hpp"
-#include "engine/Scene.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/content/LayoutReaders.hpp"
+#include "engine/nodes/Scene.hpp"
 #include "support/FuzzCheck.hpp"
 #include "support/FuzzEngine.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/PictureFile.hpp"
+#include "engine/media/PictureFile.hpp"
 #include "support/FuzzCheck.hpp"
 
 using fuzzing::require;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Settings.hpp"
+#include "engine/basics/Settings.hpp"
 #include "support/FuzzCheck.hpp"
 
 using fuzzing::require;

@@ -12,12 +12,12 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Action.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Renderer.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/media/Renderer.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Scene.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "platform/runner/Window.hpp"
 
 namespace {

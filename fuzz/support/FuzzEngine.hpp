@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace fuzzing {
 

@@ -7,7 +7,7 @@
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
 #include "cooking/pizza/GamePlayScenePizza.hpp"
 #include "cooking/spaghetti/GamePlaySceneSpaghetti.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 DishList DishList::standard() {
   return DishList({

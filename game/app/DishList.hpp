@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneRegistry.hpp"
+#include "engine/nodes/SceneRegistry.hpp"
 
 struct Dish {
   std::string sceneClass;

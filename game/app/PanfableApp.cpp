@@ -5,8 +5,8 @@
 #include "app/SettingsKeys.hpp"
 #include "bridge/NDKHelper.hpp"
 #include "bridge/SendMessageWithParams.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
 #include "menus/Policy.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/DishList.hpp"
-#include "engine/Application.hpp"
+#include "engine/context/Application.hpp"
 
 class PanfableApp final : public engine::Application {
  public:

@@ -1,8 +1,8 @@
 // The scene catalogue.
 #include "app/SceneCatalog.hpp"
 
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/MainMenu.hpp"
 #include "menus/Policy.hpp"

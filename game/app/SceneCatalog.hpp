@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/DishList.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SceneRegistry.hpp"
+#include "engine/nodes/Scene.hpp"
+#include "engine/nodes/SceneRegistry.hpp"
 
 // The menus' classes and those of `dishes`.
 void registerScenes(engine::SceneRegistry& registry, const DishList& dishes);

@@ -11,8 +11,8 @@
 
 #include "app/SettingsKeys.hpp"
 #include "bridge/SendMessageWithParams.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace {
 

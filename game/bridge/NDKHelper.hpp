@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bridge/BridgeValue.hpp"
-#include "engine/JsonRef.hpp"
+#include "engine/basics/JsonRef.hpp"
 
 class NDKHelper {
  public:

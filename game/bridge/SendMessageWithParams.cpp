@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "bridge/NDKHelper.hpp"
-#include "engine/Engine.hpp"
-#include "engine/JsonRef.hpp"
+#include "engine/basics/JsonRef.hpp"
+#include "engine/context/Engine.hpp"
 
 void SendMessageWithParams(const std::string& methodName, const BridgeValue& params) {
   if (methodName.empty()) return;

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "cooking/StepRunner.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 namespace cooking {
 

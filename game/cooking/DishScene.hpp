@@ -12,10 +12,10 @@
 #include "cooking/StepRunner.hpp"
 #include "core/Offer.hpp"
 #include "core/loadAd.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Input.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Input.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 class LevelUp;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/IdleCycle.hpp"
-#include "engine/Time.hpp"
+#include "engine/basics/Time.hpp"
 
 namespace cooking {
 

@@ -4,9 +4,9 @@
 #include "app/DishList.hpp"
 #include "app/SceneCatalog.hpp"
 #include "app/SettingsKeys.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 #include "overlays/LayoutChild.hpp"
 
 namespace {

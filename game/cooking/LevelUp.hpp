@@ -8,8 +8,8 @@
 #include "core/Animations.hpp"
 #include "core/Music.hpp"
 #include "core/Offer.hpp"
-#include "engine/Input.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Input.hpp"
 
 class LevelUp : public Animations, public Music {
  public:

@@ -1,9 +1,9 @@
 // The step runner.
 #include "cooking/StepRunner.hpp"
 
-#include "engine/Action.hpp"
-#include "engine/Log.hpp"
-#include "engine/Node.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Node.hpp"
 
 namespace cooking {
 

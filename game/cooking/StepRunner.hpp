@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cooking/StepTable.hpp"
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Time.hpp"
+#include "engine/basics/Time.hpp"
 
 namespace cooking {
 

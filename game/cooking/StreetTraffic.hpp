@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace cooking {
 

@@ -2,8 +2,8 @@
 #include "core/Animations.hpp"
 
 #include "app/SettingsKeys.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace {
 

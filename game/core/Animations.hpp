@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/loadBanner.hpp"
-#include "engine/Time.hpp"
+#include "engine/basics/Time.hpp"
 
 class Animations : public loadBanner {
  public:

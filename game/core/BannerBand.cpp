@@ -1,7 +1,7 @@
 // The banner band.
 #include "core/BannerBand.hpp"
 
-#include "engine/Sprite.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 void addBannerBand(engine::Node& layer) {
   engine::Ref<engine::Sprite> band = engine::Sprite::create("black.png");

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 using IdleWaits = std::array<engine::Seconds, 6>;
 

@@ -2,9 +2,9 @@
 #include "core/Music.hpp"
 
 #include "app/SettingsKeys.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
-#include "engine/ImageMenu.hpp"
+#include "engine/content/ImageMenu.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 namespace engine {
 class ImageItem;

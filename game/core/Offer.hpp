@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 struct Offer {
   engine::Vec2 at;

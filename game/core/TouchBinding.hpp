@@ -2,8 +2,8 @@
 // a cancelled touch is handled as a release.
 #pragma once
 
-#include "engine/Engine.hpp"
-#include "engine/Input.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/Input.hpp"
 
 template <typename Scene>
 void listenToTouches(Scene& scene, bool (Scene::*down)(const engine::Touch&),

@@ -5,8 +5,8 @@
 
 #include "app/SettingsKeys.hpp"
 #include "bridge/SendMessageWithParams.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
 
 void loadBanner::setSceneScale(engine::Layer* layer) {
   engine::Engine& engine = engine::Engine::current();

@@ -1,7 +1,7 @@
 // The base of every scene layer that makes room for the host's banner.
 #pragma once
 
-#include "engine/Scene.hpp"
+#include "engine/nodes/Scene.hpp"
 
 class loadBanner : public engine::Layer {
  public:

@@ -6,10 +6,10 @@
 
 #include "core/Offer.hpp"
 #include "core/loadAd.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Input.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Input.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 class GamePlaySceneSelection : public loadAd {
  public:

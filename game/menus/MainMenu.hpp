@@ -9,9 +9,9 @@
 
 #include "core/Offer.hpp"
 #include "core/loadAd.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Input.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Input.hpp"
 
 class MainMenu : public loadAd {
  public:

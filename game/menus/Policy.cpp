@@ -3,9 +3,9 @@
 
 #include "app/SceneCatalog.hpp"
 #include "app/SettingsKeys.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 
 engine::Ref<Policy> Policy::create() {
   return engine::createInitialised<Policy>();

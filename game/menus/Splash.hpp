@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/loadAd.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 class Splash : public loadAd {
  public:

@@ -1,7 +1,7 @@
 // Hit tests of the menus' layout nodes against a touch.
 #pragma once
 
-#include "engine/Node.hpp"
+#include "engine/nodes/Node.hpp"
 
 // True when `node`'s bounding box contains the touch at `world`, taken into the node's parent's
 // space; false for a node that is not there.

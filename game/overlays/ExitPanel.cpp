@@ -1,7 +1,7 @@
 // The exit confirmation panel.
 #include "overlays/ExitPanel.hpp"
 
-#include "engine/Layout.hpp"
+#include "engine/content/Layout.hpp"
 #include "overlays/LayoutChild.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Node.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Node.hpp"
 
 class ExitPanel {
  public:

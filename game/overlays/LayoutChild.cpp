@@ -1,7 +1,7 @@
 // Layout lookups.
 #include "overlays/LayoutChild.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
 
 engine::Node* layoutChild(engine::Node* parent, const std::string& name, const std::string& file) {
   if (parent == nullptr) return nullptr;

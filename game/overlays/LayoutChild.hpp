@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Node.hpp"
+#include "engine/nodes/Node.hpp"
 
 // The child of `parent` called `name`; nothing when `parent` is missing, and nothing with a log
 // line naming `file` when the child is.

@@ -2,10 +2,10 @@
 #include "overlays/ParentalGate.hpp"
 
 #include "app/SettingsKeys.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 #include "overlays/LayoutChild.hpp"
 
 namespace {

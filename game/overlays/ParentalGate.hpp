@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/Input.hpp"
-#include "engine/Node.hpp"
+#include "engine/nodes/Input.hpp"
+#include "engine/nodes/Node.hpp"
 
 class ParentalGate : public engine::Node {
  public:

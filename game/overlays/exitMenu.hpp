@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/loadAd.hpp"
-#include "engine/Input.hpp"
+#include "engine/nodes/Input.hpp"
 #include "overlays/ExitPanel.hpp"
 
 class exitMenu : public loadAd {

@@ -3,10 +3,10 @@
 
 #include "app/SettingsKeys.hpp"
 #include "bridge/SendMessageWithParams.hpp"
-#include "engine/Action.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Actions.hpp"
 #include "overlays/LayoutChild.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/loadAd.hpp"
-#include "engine/Input.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/motion/Timeline.hpp"
+#include "engine/nodes/Input.hpp"
 #include "overlays/ExitPanel.hpp"
 
 class mainAd : public loadAd {

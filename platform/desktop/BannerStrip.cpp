@@ -1,8 +1,8 @@
 // The banner strip, drawn as the engine draws a picture-less sprite: a labelled shape.
 #include "platform/desktop/BannerStrip.hpp"
 
-#include "engine/Renderer.hpp"
-#include "engine/Screen.hpp"
+#include "engine/media/Renderer.hpp"
+#include "engine/nodes/Screen.hpp"
 
 namespace desktop {
 

@@ -1,8 +1,8 @@
 // The stand-in banner advertisement: a labelled strip across the top of the screen.
 #pragma once
 
-#include "engine/Ref.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/nodes/Ref.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 namespace engine {
 class Renderer;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <ostream>
 
-#include "engine/Canvas.hpp"
+#include "engine/media/Canvas.hpp"
 #include "platform/runner/Window.hpp"
 
 namespace desktop {

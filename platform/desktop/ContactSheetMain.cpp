@@ -2,7 +2,7 @@
 // folder's captions file when it has one.
 #include <iostream>
 
-#include "engine/Renderer.hpp"
+#include "engine/media/Renderer.hpp"
 #include "platform/desktop/ContactSheet.hpp"
 #include "platform/runner/AssetRoot.hpp"
 

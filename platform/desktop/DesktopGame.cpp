@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/MixerAudio.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "platform/desktop/UserFolders.hpp"
 
 namespace desktop {
@@ -31,7 +31,9 @@ DesktopGame::DesktopGame(const runner::Options& options, std::ostream& out)
 }
 
 void DesktopGame::setUp(engine::EngineConfig& config) {
-  config.audio = std::make_unique<engine::MixerAudio>();
+  config.audio = [](const engine::Files& files) {
+    return std::make_unique<engine::MixerAudio>(files);
+  };
   StandInHost::Config host{static_cast<int>(std::lround(options_.frame.height * kBannerShare)),
                            config.writable / kPhotoFile, galleryFolder()};
   auto channel = std::make_unique<StandInHost>(std::move(host), out_);

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "engine/Platform.hpp"
+#include "engine/context/Platform.hpp"
 #include "platform/desktop/LinkOpener.hpp"
 
 namespace desktop {

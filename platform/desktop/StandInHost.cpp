@@ -7,8 +7,8 @@
 #include <ctime>
 #include <ostream>
 
-#include "engine/Engine.hpp"
-#include "engine/JsonRef.hpp"
+#include "engine/basics/JsonRef.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace desktop {
 

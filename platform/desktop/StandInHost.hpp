@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.hpp"
-#include "engine/Time.hpp"
+#include "engine/basics/Time.hpp"
+#include "engine/context/Host.hpp"
 
 namespace desktop {
 

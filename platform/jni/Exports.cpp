@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
 #include "platform/jni/JavaText.hpp"
 #include "platform/jni/JvmLink.hpp"
 #include "platform/jni/LibraryEngine.hpp"

@@ -3,7 +3,7 @@
 
 #include <jni.h>
 
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
 #include "platform/jni/JvmLink.hpp"
 
 namespace jni {

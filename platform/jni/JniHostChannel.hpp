@@ -2,7 +2,7 @@
 // the library.
 #pragma once
 
-#include "engine/Host.hpp"
+#include "engine/context/Host.hpp"
 
 namespace jni {
 

@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
 
 namespace jni {
 

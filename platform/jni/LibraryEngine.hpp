@@ -8,7 +8,7 @@
 #include <shared_mutex>
 #include <string>
 
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace jni {
 

@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "engine/Log.hpp"
-#include "engine/MixerAudio.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "platform/jni/JniHostChannel.hpp"
 #include "platform/jni/LibraryEngine.hpp"
 #include "platform/jni/PhoneFolders.hpp"
@@ -36,7 +36,9 @@ void PhonePlatform::openUrl(const std::string& url) {
 }
 
 void PhoneGame::setUp(engine::EngineConfig& config) {
-  config.audio = std::make_unique<engine::MixerAudio>();
+  config.audio = [](const engine::Files& files) {
+    return std::make_unique<engine::MixerAudio>(files);
+  };
   config.host = std::make_unique<JniHostChannel>();
   auto platform = std::make_unique<PhonePlatform>();
   platform_ = platform.get();

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/Platform.hpp"
+#include "engine/context/Platform.hpp"
 #include "platform/runner/RunnerOptions.hpp"
 #include "platform/runner/WindowedGame.hpp"
 

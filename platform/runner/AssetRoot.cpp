@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
 
 namespace runner {
 

@@ -3,7 +3,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Input.hpp"
+#include "engine/nodes/Input.hpp"
 
 namespace runner {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 union SDL_Event;
 

@@ -3,7 +3,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Time.hpp"
+#include "engine/basics/Time.hpp"
 
 namespace runner {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.hpp"
-#include "engine/Time.hpp"
+#include "engine/basics/Geometry.hpp"
+#include "engine/basics/Time.hpp"
 
 namespace runner {
 

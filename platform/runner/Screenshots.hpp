@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Canvas.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/media/Canvas.hpp"
 
 namespace runner {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Geometry.hpp"
-#include "engine/Time.hpp"
+#include "engine/basics/Geometry.hpp"
+#include "engine/basics/Time.hpp"
 
 namespace runner {
 

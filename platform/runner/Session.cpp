@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "app/SettingsKeys.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "platform/runner/AssetRoot.hpp"
 
 namespace runner {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Application.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/media/Canvas.hpp"
 #include "platform/runner/FrameTimes.hpp"
 #include "platform/runner/Screenshots.hpp"
 #include "platform/runner/Script.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 namespace runner {
 

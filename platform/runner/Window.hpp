@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "engine/basics/Geometry.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

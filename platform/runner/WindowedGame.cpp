@@ -4,8 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include "app/PanfableApp.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Log.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/media/Canvas.hpp"
 #include "platform/runner/Autoplay.hpp"
 
 namespace runner {

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Engine.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/media/Renderer.hpp"
 #include "platform/runner/EventInput.hpp"
 #include "platform/runner/FramePacer.hpp"
 #include "platform/runner/FrameTimes.hpp"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Canvas.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/media/Renderer.hpp"
 #include "platform/desktop/ContactSheet.hpp"
 #include "platform/runner/Window.hpp"
 #include "support/TestEngine.hpp"

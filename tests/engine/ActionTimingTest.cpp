@@ -1,7 +1,7 @@
 // Action timing: frames of 1/30 s, leftover time carried on, callbacks that change things.
 #include <gtest/gtest.h>
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Action.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"
 

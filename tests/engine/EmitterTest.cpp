@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Emitter.hpp"
+#include "engine/content/Emitter.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Canvas.hpp"
-#include "engine/PictureFile.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/media/PictureFile.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The picture-button menu: which touches it claims, when it acts, and swapping pictures.
 #include <gtest/gtest.h>
 
-#include "engine/ImageMenu.hpp"
+#include "engine/content/ImageMenu.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "engine/Emitter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/LayoutReaders.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/content/LayoutReaders.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

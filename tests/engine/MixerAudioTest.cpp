@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/MixerAudio.hpp"
+#include "engine/media/MixerAudio.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
@@ -49,7 +49,7 @@ struct Mixer : ::testing::Test {
 };
 
 TEST_F(Mixer, LoopedEffectPlaysUntilAllEffectsStop) {
-  MixerAudio audio;
+  MixerAudio audio{engine->files()};
   ASSERT_TRUE(audio.open());
   audio.playEffect("sounds/pop.wav", true, 1.0, -0.5, 0.5);
   audio.playEffect("sounds/pop.wav", false, 1.0, 0.0, 1.0);
@@ -59,7 +59,7 @@ TEST_F(Mixer, LoopedEffectPlaysUntilAllEffectsStop) {
 }
 
 TEST_F(Mixer, MusicLoopsWithItsVolume) {
-  MixerAudio audio;
+  MixerAudio audio{engine->files()};
   ASSERT_TRUE(audio.open());
   audio.setMusicVolume(0.0);
   audio.playMusic("sounds/pop.wav", true);
@@ -71,7 +71,7 @@ TEST_F(Mixer, MusicLoopsWithItsVolume) {
 
 TEST_F(Mixer, MissingFileIsSilentAndLoggedOnce) {
   engine->files().addSearchFolder("sounds");
-  MixerAudio audio;
+  MixerAudio audio{engine->files()};
   ASSERT_TRUE(audio.open());
   audio.playEffect("sounds/none.mp3", false, 1, 0, 1);
   audio.playEffect("sounds/none.mp3", true, 1, 0, 1);

@@ -1,8 +1,8 @@
 // Node geometry, drawing order and lookups.
 #include <gtest/gtest.h>
 
-#include "engine/DrawOrder.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/nodes/DrawOrder.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "engine/Canvas.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

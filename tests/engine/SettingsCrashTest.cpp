@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/Settings.hpp"
-#include "engine/Trace.hpp"
+#include "engine/basics/Settings.hpp"
+#include "engine/basics/Trace.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {

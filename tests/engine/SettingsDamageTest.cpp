@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/Settings.hpp"
+#include "engine/basics/Settings.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

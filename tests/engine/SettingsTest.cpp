@@ -4,8 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/Settings.hpp"
-#include "engine/Trace.hpp"
+#include "engine/basics/Settings.hpp"
+#include "engine/basics/Trace.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Scene changes: the fade's lifecycle calls and times, quick successive changes, release.
 #include <gtest/gtest.h>
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

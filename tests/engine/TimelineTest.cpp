@@ -1,9 +1,9 @@
 // Timelines: clips once and looped, pausing at a frame, the trace, and missing names.
 #include <gtest/gtest.h>
 
-#include "engine/Action.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;

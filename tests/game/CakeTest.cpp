@@ -4,7 +4,7 @@
 
 #include "DishPlay.hpp"
 #include "cooking/cake/GamePlaySceneCake.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 using dish_play::Beat;
 using dish_play::DishPlay;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Scene.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/Scene.hpp"
 #include "support/TestEngine.hpp"
 
 using testing_support::TestEngine;

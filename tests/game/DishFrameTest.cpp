@@ -5,7 +5,7 @@
 
 #include "app/SettingsKeys.hpp"
 #include "cooking/DishScene.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"

@@ -2,8 +2,8 @@
 // and "yes" act, and the keys the scene below reads change, to the frame.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "overlays/exitMenu.hpp"
 #include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"

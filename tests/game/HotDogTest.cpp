@@ -8,8 +8,8 @@
 #include "DishPlay.hpp"
 #include "app/StoreAddresses.hpp"
 #include "cooking/hotdog/GamePlaySceneHotDog.hpp"
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "support/TestEngine.hpp"
 
 using dish_play::Beat;

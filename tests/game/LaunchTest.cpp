@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PanfableApp.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 #include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"

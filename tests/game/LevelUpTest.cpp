@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cooking/LevelUp.hpp"
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "overlays/exitMenu.hpp"
 #include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"

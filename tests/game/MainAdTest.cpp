@@ -2,8 +2,8 @@
 // presses and the exit confirmation's buttons, with the gate and keys the menu below reads.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "overlays/mainAd.hpp"
 #include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/Emitter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "support/TestEngine.hpp"
 
 using testing_support::TestEngine;

@@ -5,8 +5,8 @@
 
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "overlays/ParentalGate.hpp"
 #include "platform/runner/SimOptions.hpp"
 #include "support/SimRun.hpp"

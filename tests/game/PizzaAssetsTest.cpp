@@ -5,8 +5,8 @@
 #include <map>
 
 #include "cooking/pizza/GamePlayScenePizza.hpp"
-#include "engine/Layout.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "support/SimRun.hpp"
 
 using testing_support::SimRun;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "cooking/pizza/GamePlayScenePizza.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "support/SimRun.hpp"
 #include "support/TraceText.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/SettingsKeys.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/SceneStandIns.hpp"
 #include "support/SimRun.hpp"
 #include "support/TestEngine.hpp"

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "DishPlay.hpp"
-#include "engine/Layout.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "overlays/exitMenu.hpp"
 
 using testing_support::SimRun;

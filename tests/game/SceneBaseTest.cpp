@@ -4,7 +4,7 @@
 
 #include "bridge/NDKHelper.hpp"
 #include "core/loadAd.hpp"
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 

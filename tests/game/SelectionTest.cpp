@@ -5,9 +5,9 @@
 
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
-#include "engine/Emitter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/content/Emitter.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "overlays/exitMenu.hpp"
 #include "support/SceneStandIns.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loadAd.hpp"
-#include "engine/ImageMenu.hpp"
+#include "engine/content/ImageMenu.hpp"
 #include "support/TestEngine.hpp"
 #include "support/TraceText.hpp"
 

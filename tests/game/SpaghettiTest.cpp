@@ -7,8 +7,8 @@
 
 #include "DishPlay.hpp"
 #include "app/StoreAddresses.hpp"
-#include "engine/Engine.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/nodes/NodePath.hpp"
 
 using dish_play::DishPlay;
 using namespace dish_play;

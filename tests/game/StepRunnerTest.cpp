@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cooking/StepRunner.hpp"
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace cooking;

@@ -7,10 +7,10 @@
 #include "DishPlay.hpp"
 #include "cooking/cake/GamePlaySceneCake.hpp"
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
-#include "engine/Action.hpp"
-#include "engine/Layout.hpp"
-#include "engine/NodePath.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/NodePath.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 using dish_play::DishPlay;
 using testing_support::SimRun;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layout.hpp"
-#include "engine/NodePath.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/nodes/NodePath.hpp"
 #include "support/TestEngine.hpp"
 
 using testing_support::TestEngine;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/JsonFields.hpp"
+#include "engine/basics/JsonFields.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {

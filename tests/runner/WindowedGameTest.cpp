@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Canvas.hpp"
+#include "engine/media/Canvas.hpp"
 #include "platform/runner/WindowedGame.hpp"
 #include "support/TestEngine.hpp"
 

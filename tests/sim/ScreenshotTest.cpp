@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Sprite.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "platform/runner/Session.hpp"
 #include "support/TestEngine.hpp"
 

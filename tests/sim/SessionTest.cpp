@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 #include "platform/runner/Session.hpp"
 
 using namespace engine;

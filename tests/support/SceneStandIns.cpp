@@ -2,7 +2,7 @@
 #include "support/SceneStandIns.hpp"
 
 #include "app/PanfableApp.hpp"
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace testing_support {
 

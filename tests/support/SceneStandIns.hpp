@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.hpp"
-#include "engine/SceneRegistry.hpp"
+#include "engine/nodes/Scene.hpp"
+#include "engine/nodes/SceneRegistry.hpp"
 #include "platform/runner/Session.hpp"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Trace.hpp"
+#include "engine/basics/Trace.hpp"
 #include "platform/runner/Session.hpp"
 
 namespace testing_support {

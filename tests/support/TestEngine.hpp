@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.hpp"
+#include "engine/context/Engine.hpp"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Trace.hpp"
+#include "engine/basics/Trace.hpp"
 
 namespace testing_support {
 

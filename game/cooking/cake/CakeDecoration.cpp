@@ -1,7 +1,7 @@
 // The cake's three decoration stages: birthday, Christmas and wedding, one after another.
 #include "bridge/SendMessageWithParams.hpp"
 #include "cooking/cake/GamePlaySceneCake.hpp"
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 using cooking::DecorationBoard;
 using cooking::DecorationNames;

@@ -1,8 +1,8 @@
 // The cake's scene: its set-up, its motion and the start of its chain.
 #include "cooking/cake/GamePlaySceneCake.hpp"
 
-#include "engine/Action.hpp"
-#include "engine/Scene.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Scene.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "app/SettingsKeys.hpp"
 #include "bridge/SendMessageWithParams.hpp"
 #include "cooking/StreetTraffic.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Layout.hpp"
-#include "engine/Timeline.hpp"
+#include "engine/content/Layout.hpp"
+#include "engine/context/Engine.hpp"
+#include "engine/motion/Timeline.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // to the toppings.
 #include "cooking/hotdog/GamePlaySceneHotDog.hpp"
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 void GamePlaySceneHotDog::openRatingPopup() {
   playClip("rateUs", "ani1", false);

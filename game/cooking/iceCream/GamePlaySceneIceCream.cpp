@@ -1,8 +1,8 @@
 // The ice cream's scene: its set-up, its motion and the start of its chain.
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
 
-#include "engine/Action.hpp"
-#include "engine/Scene.hpp"
+#include "engine/motion/Actions.hpp"
+#include "engine/nodes/Scene.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ice cream's decoration: five categories of pictures for the cone, and the tick that
 // appears once every category has been looked at.
 #include "cooking/iceCream/GamePlaySceneIceCream.hpp"
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 using cooking::DecorationBoard;
 

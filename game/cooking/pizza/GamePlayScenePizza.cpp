@@ -1,7 +1,7 @@
 // The pizza scene: its frame values, its hint node, chef and cutting boards.
 #include "cooking/pizza/GamePlayScenePizza.hpp"
 
-#include "engine/Layout.hpp"
+#include "engine/content/Layout.hpp"
 
 namespace {
 

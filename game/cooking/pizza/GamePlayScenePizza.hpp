@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cooking/DishScene.hpp"
-#include "engine/Scene.hpp"
+#include "engine/nodes/Scene.hpp"
 
 class GamePlayScenePizza : public DishScene {
  public:

@@ -2,7 +2,7 @@
 // the plate of chopped topping, and the cheese that melts onto the dough.
 #include "cooking/pizza/GamePlayScenePizza.hpp"
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 namespace {
 

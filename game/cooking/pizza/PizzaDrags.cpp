@@ -2,7 +2,7 @@
 // as soon as the carried item touches its place on the table, sent home when let go short.
 #include "cooking/pizza/GamePlayScenePizza.hpp"
 
-#include "engine/Action.hpp"
+#include "engine/motion/Actions.hpp"
 
 using namespace cooking;
 

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/SettingsKeys.hpp"
-#include "engine/Input.hpp"
+#include "engine/nodes/Input.hpp"
 #include "platform/desktop/DesktopGame.hpp"
 #include "support/TestEngine.hpp"
 

@@ -12,7 +12,7 @@
 
 #include "app/SettingsKeys.hpp"
 #include "core/Offer.hpp"
-#include "engine/Settings.hpp"
+#include "engine/basics/Settings.hpp"
 #include "menus/MainMenu.hpp"
 #include "platform/desktop/DesktopGame.hpp"
 #include "support/TestEngine.hpp"

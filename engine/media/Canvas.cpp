@@ -1,0 +1,51 @@
+// Off-screen drawing and PNG files.
+#include "engine/media/Canvas.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/basics/ReplaceFile.hpp"
+#include "engine/media/PngEncode.hpp"
+#include "engine/nodes/Screen.hpp"
+
+namespace engine {
+
+Canvas::Canvas(Textures& textures, const Screen& screen) {
+  const int width = std::max(1, static_cast<int>(std::lround(screen.frameSize().width)));
+  const int height = std::max(1, static_cast<int>(std::lround(screen.frameSize().height)));
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ != nullptr) target_ = SDL_CreateSoftwareRenderer(surface_);
+  if (target_ != nullptr) renderer_ = std::make_unique<Renderer>(target_, textures, screen);
+}
+
+Canvas::~Canvas() {
+  renderer_.reset();
+  if (target_ != nullptr) SDL_DestroyRenderer(target_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+void Canvas::drawStage(const Stage& stage) {
+  if (!renderer_) return;
+  renderer_->drawStage(stage);
+  SDL_RenderPresent(target_);
+}
+
+SDL_Surface* Canvas::takeSurface() {
+  renderer_.reset();
+  if (target_ != nullptr) SDL_DestroyRenderer(target_);
+  target_ = nullptr;
+  return std::exchange(surface_, nullptr);
+}
+
+bool Canvas::writePng(const std::filesystem::path& path) const {
+  return surface_ != nullptr && engine::writePng(surface_, path);
+}
+
+bool writePng(SDL_Surface* surface, const std::filesystem::path& path) {
+  const std::optional<std::string> png = encodePng(surface);
+  return png && replaceFile(path, kPartialSuffix, *png, Sync::No);
+}
+
+}  // namespace engine

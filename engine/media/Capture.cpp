@@ -1,0 +1,80 @@
+// Screen captures.
+#include "engine/media/Capture.hpp"
+
+#include <filesystem>
+
+#include "engine/basics/Files.hpp"
+#include "engine/basics/Log.hpp"
+#include "engine/basics/ReplaceFile.hpp"
+#include "engine/basics/Trace.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/media/PhotoWriter.hpp"
+#include "engine/media/Textures.hpp"
+#include "engine/nodes/Stage.hpp"
+
+namespace engine {
+
+namespace {
+
+// Only a name: a path could write outside the writable folder.
+bool plainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+}  // namespace
+
+Capture::Capture(Trace& trace, const Files& files, const Stage& stage, const Screen& screen,
+                 Textures& textures)
+    : trace_(trace), files_(files), stage_(stage), screen_(screen), textures_(textures) {}
+
+Capture::~Capture() = default;
+
+void Capture::removeLeftovers() const {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(files_.writableFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(kPartialSuffix)) removeLeftover(entry.path(), "");
+  }
+}
+
+void Capture::request(const std::string& fileName, Done done) {
+  trace_.emit("capture", {{"file", fileName}});
+  std::string path;
+  std::unique_ptr<PhotoWriter> writer = start(fileName, path);
+  pending_.push_back({std::move(done), stage_.frame(), std::move(path), std::move(writer)});
+}
+
+std::unique_ptr<PhotoWriter> Capture::start(const std::string& fileName, std::string& path) {
+  if (!plainFileName(fileName)) {
+    logText("capture: '" + fileName + "' is not a plain file name");
+    return nullptr;
+  }
+  path = files_.writablePath(fileName).string();
+  Canvas canvas(textures_, screen_);
+  if (!canvas.ready()) {
+    logText("capture: cannot draw off-screen");
+    return nullptr;
+  }
+  canvas.drawStage(stage_);
+  return std::make_unique<PhotoWriter>(canvas.takeSurface(), path);
+}
+
+void Capture::finishFrame() {
+  std::vector<Request> due;
+  std::erase_if(pending_, [&](Request& r) {
+    if (r.frame >= stage_.frame()) return false;
+    due.push_back(std::move(r));
+    return true;
+  });
+  for (Request& request : due) {
+    const bool ok = request.writer && request.writer->wait();
+    if (request.writer && !ok) logText("capture: cannot write " + request.path);
+    // A picture made from an earlier capture must not show again.
+    if (ok) textures_.forget(request.path);
+    trace_.emit("captured", {{"ok", ok}, {"path", request.path}});
+    if (request.done) request.done(ok, request.path);
+  }
+}
+
+}  // namespace engine

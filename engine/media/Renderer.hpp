@@ -1,0 +1,93 @@
+// Draws the stage through an SDL renderer: the scenes' node trees in drawing order with their
+// transforms, opacity and visibility, and the fade between scenes through black.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/basics/Geometry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_Vertex;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// The font of every label drawn, under the assets folder, with its licence beside it.
+inline constexpr const char* kLabelFont = "fonts/DejaVuSans.ttf";
+
+class Node;
+class Screen;
+class Sprite;
+class Emitter;
+class Stage;
+class Textures;
+struct Colour;
+
+class Renderer {
+ public:
+  // Draws through `target` (kept by the caller), whose output is the screen's frame size.
+  Renderer(SDL_Renderer* target, Textures& textures, const Screen& screen);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears to black, then draws the running scene, or during a change the scene that the
+  // fade shows at this moment.
+  void drawStage(const Stage& stage);
+  void drawTree(Node& root);
+  // Lets go of every texture made so far: the renderer lost them (a phone's graphics
+  // context went away). Each is made again when next drawn.
+  void forgetTextures();
+
+ private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
+  void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
+  void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
+  // The texture over the rectangle `area` of a node's space.
+  void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
+  // Cuts an upright `place` in output pixels, and `source` with it, to the output and a pixel
+  // around it; false when nothing of it is on the output.
+  bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
+  void shade(double alpha);  // black over the whole frame
+
+  // Made once and kept: pictures and placeholders until the pictures are purged (every scene
+  // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
+  // come in their colours, since tinting at each draw is slow in software.
+  SDL_Texture* picture(const std::string& file);
+  const Picture& label(const std::string& text, bool darkInk);
+  SDL_Texture* placeholder(Size size, Colour colour);
+  SDL_Texture* upload(SDL_Surface* surface);
+  // A white disc with a soft rim, which each particle is drawn as in its own colour.
+  SDL_Texture* dot();
+  void dropPictures();
+  void dropPlaceholders();
+
+  SDL_Renderer* target_;
+  Textures& textures_;
+  const Screen& screen_;
+  TTF_Font* font_ = nullptr;
+  bool fontOpened_ = false;
+  std::uint64_t generation_ = 0;
+  std::map<std::string, SDL_Texture*> pictures_;
+  std::map<std::pair<std::string, bool>, Picture> labels_;
+  std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
+  SDL_Texture* dot_ = nullptr;
+  // The particles' corners and triangles, kept so that every frame reuses their storage.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine
