@@ -272,9 +272,26 @@ bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const 
   return true;
 }
 
+bool Renderer::reachesOutput(const Rect& area, const Affine& toPixels) const {
+  // The corners' bounds, with the pixel of slack that rounding to whole pixels may take.
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const Vec2 corner : {Vec2{area.minX(), area.minY()}, Vec2{area.maxX(), area.minY()},
+                            Vec2{area.maxX(), area.maxY()}, Vec2{area.minX(), area.maxY()}}) {
+    const Vec2 q = toPixels.apply(corner);
+    left = std::min(left, q.x);
+    right = std::max(right, q.x);
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  return right >= -1 && bottom >= -1 && left <= screen_.frameSize().width + 1 &&
+         top <= screen_.frameSize().height + 1;
+}
+
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
+  // Wholly off the output, its picture is not even decoded.
+  if (!reachesOutput({{0, 0}, size}, toPixels)) return;
   if (SDL_Texture* texture = picture(sprite.picture()))
     drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
   else

@@ -58,6 +58,8 @@ class Renderer {
   void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
   // The texture over the rectangle `area` of a node's space.
   void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
+  // Whether any of the rectangle `area` of a node's space lands on the output.
+  bool reachesOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the output and a pixel
   // around it; false when nothing of it is on the output.
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;

@@ -1,8 +1,10 @@
 // Drawing the stage off-screen: order, transforms, opacity, visibility, placeholders, fade.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Canvas.hpp"
 #include "engine/Emitter.hpp"
@@ -139,6 +141,63 @@ TEST_F(Drawing, SceneChangeFadesThroughBlack) {
   for (const auto& c : cases) {
     for (; done < c.frames; ++done) engine->stage().advanceFrame();
     EXPECT_PRED2(near, at(100, 100), c.seen) << "after " << c.frames << " frames";
+  }
+}
+
+// A picture whose header reads well but whose data is cut short: only decoding it tells, with
+// a log line, so the line shows whether drawing went as far as decoding.
+struct DrawingOffTheOutput : ::testing::Test {
+  std::filesystem::path assets = testing_support::makeTempFolder();
+  TestEngine engine{[this] {
+    TestEngine::Options options;
+    options.assets = assets;
+    options.frame = {480, 320};
+    return options;
+  }()};
+  Ref<Layer> layer = Layer::create();
+
+  void SetUp() override {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    const std::filesystem::path file = assets / "cut.png";
+    IMG_SavePNG(picture, file.c_str());
+    SDL_FreeSurface(picture);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 16);
+    engine->stage().runFirst(Scene::holding(layer));
+  }
+  void TearDown() override { std::filesystem::remove_all(assets); }
+
+  bool decodedWhenDrawn() {
+    engine->textures().purge();
+    engine.clearEvents();
+    Canvas canvas(engine->textures(), engine->screen());
+    canvas.drawStage(engine->stage());
+    for (const auto& e : engine.events("log"))
+      if (e.text("text").starts_with("picture cut.png: damaged")) return true;
+    return false;
+  }
+};
+
+TEST_F(DrawingOffTheOutput, APictureWhollyOffTheOutputIsNotDecoded) {
+  Ref<Sprite> sprite = Sprite::create("cut.png");  // 40 x 40 points, its centre placed
+  sprite->setScale(2);
+  layer->addChild(sprite);
+  struct Case {
+    Vec2 at;
+    double degrees;
+    bool reaches;
+  };
+  // 40 x 40 pixels on the half-size output, which rounding may shift by a pixel.
+  const std::vector<Case> cases = {
+      {{480, 320}, 0, true},   {{-39, 320}, 0, true},   {{999, 320}, 0, true},
+      {{480, -39}, 0, true},   {{480, 679}, 0, true},   {{-44, 320}, 0, false},
+      {{1004, 320}, 0, false}, {{480, -44}, 0, false},  {{480, 684}, 0, false},
+      {{-50, 320}, 45, true},  {{-60, 320}, 45, false}, {{-2000, -2000}, 0, false},
+  };
+  for (const Case& c : cases) {
+    sprite->setPosition(c.at);
+    sprite->setRotation(c.degrees);
+    EXPECT_EQ(decodedWhenDrawn(), c.reaches)
+        << "at " << c.at.x << ", " << c.at.y << " turned " << c.degrees;
   }
 }
 
