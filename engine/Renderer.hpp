@@ -72,6 +72,7 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   SDL_Texture* placeholder(Size size, Colour colour);
   SDL_Texture* upload(SDL_Surface* surface);
+  SDL_Texture* convertedIntoTexture(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   void dropPictures();
@@ -80,6 +81,7 @@ class Renderer {
   SDL_Renderer* target_;
   Textures& textures_;
   const Screen& screen_;
+  bool software_ = false;  // drawing into a picture in memory, not through a graphics driver
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;

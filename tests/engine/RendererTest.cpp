@@ -144,9 +144,8 @@ TEST_F(Drawing, SceneChangeFadesThroughBlack) {
   }
 }
 
-// A picture whose header reads well but whose data is cut short: only decoding it tells, with
-// a log line, so the line shows whether drawing went as far as decoding.
-struct DrawingOffTheOutput : ::testing::Test {
+// Drawing picture files of the test's own.
+struct DrawingPictures : ::testing::Test {
   std::filesystem::path assets = testing_support::makeTempFolder();
   TestEngine engine{[this] {
     TestEngine::Options options;
@@ -156,31 +155,53 @@ struct DrawingOffTheOutput : ::testing::Test {
   }()};
   Ref<Layer> layer = Layer::create();
 
-  void SetUp() override {
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
-    const std::filesystem::path file = assets / "cut.png";
-    IMG_SavePNG(picture, file.c_str());
-    SDL_FreeSurface(picture);
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 16);
-    engine->stage().runFirst(Scene::holding(layer));
-  }
+  void SetUp() override { engine->stage().runFirst(Scene::holding(layer)); }
   void TearDown() override { std::filesystem::remove_all(assets); }
 
-  bool decodedWhenDrawn() {
-    engine->textures().purge();
-    engine.clearEvents();
-    Canvas canvas(engine->textures(), engine->screen());
+  void writePicture(const std::string& name, Uint32 format, SDL_Color colour) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 0, format);
+    SDL_FillRect(picture, nullptr,
+                 SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, colour.a));
+    IMG_SavePNG(picture, (assets / name).c_str());
+    SDL_FreeSurface(picture);
+  }
+  SDL_Surface* draw(Canvas& canvas) {
     canvas.drawStage(engine->stage());
-    for (const auto& e : engine.events("log"))
-      if (e.text("text").starts_with("picture cut.png: damaged")) return true;
-    return false;
+    return canvas.surface();
   }
 };
 
-TEST_F(DrawingOffTheOutput, APictureWhollyOffTheOutputIsNotDecoded) {
+// A picture without alpha is opaque in its own colours, over whatever lies below it.
+TEST_F(DrawingPictures, APictureWithoutAlphaCoversWhatLiesBelow) {
+  writePicture("plain.png", SDL_PIXELFORMAT_RGB24, {10, 200, 30, 255});
+  layer->addChild(block(kBlue, {480, 320}, {400, 400}));
+  Ref<Sprite> sprite = Sprite::create("plain.png");
+  sprite->setPosition({480, 320});
+  layer->addChild(sprite);
+  Canvas canvas(engine->textures(), engine->screen());
+  EXPECT_EQ(pixelAt(draw(canvas), 240, 160), (Pixel{10, 200, 30}));
+  EXPECT_EQ(pixelAt(draw(canvas), 240 - 9, 160 - 9), (Pixel{10, 200, 30}));  // 20 x 20 pixels
+  EXPECT_EQ(pixelAt(draw(canvas), 240 - 12, 160), (Pixel{0, 0, 255}));
+}
+
+// A picture whose header reads well but whose data is cut short: only decoding it tells, with
+// a log line, so the line shows whether drawing went as far as decoding.
+TEST_F(DrawingPictures, APictureWhollyOffTheOutputIsNotDecoded) {
+  writePicture("cut.png", SDL_PIXELFORMAT_RGBA32, {255, 255, 255, 255});
+  std::filesystem::resize_file(assets / "cut.png",
+                               std::filesystem::file_size(assets / "cut.png") - 16);
   Ref<Sprite> sprite = Sprite::create("cut.png");  // 40 x 40 points, its centre placed
   sprite->setScale(2);
   layer->addChild(sprite);
+  const auto decodedWhenDrawn = [this] {
+    engine->textures().purge();
+    engine.clearEvents();
+    Canvas canvas(engine->textures(), engine->screen());
+    draw(canvas);
+    for (const auto& e : engine.events("log"))
+      if (e.text("text").starts_with("picture cut.png: damaged")) return true;
+    return false;
+  };
   struct Case {
     Vec2 at;
     double degrees;
