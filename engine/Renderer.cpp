@@ -320,10 +320,16 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double a
   if (size.width <= 0 || size.height <= 0) return;
   // Wholly off the output, its picture is not even decoded.
   if (!reachesOutput({{0, 0}, size}, toPixels)) return;
-  if (SDL_Texture* texture = picture(sprite.picture()))
-    drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
-  else
+  SDL_Texture* texture = picture(sprite.picture());
+  if (texture == nullptr) {
     drawPlaceholder(sprite, toPixels, alpha);
+    return;
+  }
+  drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
+  if (dropsPicturesOnceDrawn_) {
+    SDL_DestroyTexture(texture);
+    pictures_.erase(sprite.picture());
+  }
 }
 
 void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha) {

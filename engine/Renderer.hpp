@@ -43,6 +43,9 @@ class Renderer {
   // fade shows at this moment.
   void drawStage(const Stage& stage);
   void drawTree(Node& root);
+  // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
+  // that the textures of a whole scene never stand in memory together.
+  void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
   void forgetTextures();
@@ -82,6 +85,7 @@ class Renderer {
   Textures& textures_;
   const Screen& screen_;
   bool software_ = false;  // drawing into a picture in memory, not through a graphics driver
+  bool dropsPicturesOnceDrawn_ = false;
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
