@@ -51,7 +51,7 @@ std::vector<Uint8> rgbaOf(SDL_Surface* surface) {
 }
 
 SurfaceRef decode(const std::string& png) {
-  return SurfaceRef(IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()))));
+  return SurfaceRef(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
 }
 
 std::uint32_t big32(const std::string& bytes, std::size_t at) {
