@@ -8,7 +8,6 @@ find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(jansson CONFIG REQUIRED)
-find_package(ZLIB REQUIRED)
 
 # The names the project's folders link against, as pkg-config gives them on a desktop.
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
@@ -16,8 +15,6 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2 SDL2_image::SDL2_imag
                                                 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
 add_library(PkgConfig::JANSSON INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::JANSSON INTERFACE jansson::jansson)
-add_library(PkgConfig::ZLIB INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::ZLIB INTERFACE ZLIB::ZLIB)
 
 add_subdirectory(engine)
 add_subdirectory(game)
