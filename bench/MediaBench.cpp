@@ -1,4 +1,5 @@
 // Loading a layout with its timeline, drawing a scene of placeholders off-screen, and a photo.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchEngine.hpp"
@@ -6,6 +7,7 @@
 #include "engine/content/Emitter.hpp"
 #include "engine/content/Layout.hpp"
 #include "engine/media/Canvas.hpp"
+#include "engine/media/PngEncode.hpp"
 #include "engine/nodes/Sprite.hpp"
 
 namespace {
@@ -82,5 +84,31 @@ void BM_PhotoRequest(benchmark::State& state) {
   if (!written) state.SkipWithError("the photo was not written");
 }
 BENCHMARK(BM_PhotoRequest)->Unit(benchmark::kMillisecond);
+
+// The PNG encoding of the cake's photo on the writer thread: drawn at 960 x 640 and stretched
+// pixel for pixel to the size asked for, as a larger screen's canvas shows it.
+void BM_EncodePhoto(benchmark::State& state) {
+  bench::LaunchedGame game("GamePlaySceneCake");
+  game.runFor(10);
+  engine::Canvas canvas(game.engine().textures(), game.engine().screen());
+  canvas.drawStage(game.stage());
+  SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(state.range(0)),
+                                                      static_cast<int>(state.range(1)), 32,
+                                                      canvas.surface()->format->format);
+  SDL_BlitScaled(canvas.surface(), nullptr, photo, nullptr);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::optional<std::string> png = engine::encodePng(photo);
+    if (!png) state.SkipWithError("the photo could not be encoded");
+    bytes = png ? png->size() : 0;
+  }
+  SDL_FreeSurface(photo);
+  state.counters["kB"] = static_cast<double>(bytes) / 1000;
+}
+BENCHMARK(BM_EncodePhoto)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

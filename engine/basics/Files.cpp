@@ -26,6 +26,12 @@ void CloseStream::operator()(SDL_RWops* stream) const {
   SDL_RWclose(stream);
 }
 
+void Files::addSearchFolder(const std::string& folder) {
+  searchFolders_.push_back(folder);
+  std::lock_guard lock(resolvedLock_);
+  resolved_.clear();
+}
+
 std::optional<std::filesystem::path> Files::resolve(const std::string& name) const {
   if (name.empty()) return std::nullopt;
   const std::filesystem::path path(name);
@@ -33,10 +39,18 @@ std::optional<std::filesystem::path> Files::resolve(const std::string& name) con
     if (isDataFile(path)) return path;
     return std::nullopt;
   }
-  if (auto direct = assets_ / path; isDataFile(direct)) return direct;
-  for (const std::string& folder : searchFolders_)
-    if (auto candidate = assets_ / folder / path; isDataFile(candidate)) return candidate;
-  return std::nullopt;
+  {
+    std::lock_guard lock(resolvedLock_);
+    if (const auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+  }
+  std::optional<std::filesystem::path> found;
+  if (auto direct = assets_ / path; isDataFile(direct)) found = std::move(direct);
+  for (std::size_t i = 0; !found && i < searchFolders_.size(); ++i)
+    if (auto candidate = assets_ / searchFolders_[i] / path; isDataFile(candidate))
+      found = std::move(candidate);
+  std::lock_guard lock(resolvedLock_);
+  resolved_.emplace(name, found);
+  return found;
 }
 
 StreamRef Files::open(const std::string& name) const {

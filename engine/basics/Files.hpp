@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,11 +30,13 @@ class Files {
   const std::filesystem::path& writableFolder() const { return writable_; }
 
   // Folders below the assets folder, searched in the order added.
-  void addSearchFolder(const std::string& folder) { searchFolders_.push_back(folder); }
+  void addSearchFolder(const std::string& folder);
   const std::vector<std::string>& searchFolders() const { return searchFolders_; }
 
   // An absolute path stands as it is; a relative name is tried under the assets folder,
-  // then under each search folder. Nothing when no such file exists.
+  // then under each search folder. Nothing when no such file exists. The assets do not
+  // change while the game runs, so what a relative name comes to is looked for once; safe
+  // from any thread.
   std::optional<std::filesystem::path> resolve(const std::string& name) const;
   // The resolved file opened for reading; nothing when it is missing or cannot be opened.
   StreamRef open(const std::string& name) const;
@@ -43,6 +47,8 @@ class Files {
   std::filesystem::path assets_;
   std::filesystem::path writable_;
   std::vector<std::string> searchFolders_;
+  mutable std::mutex resolvedLock_;
+  mutable std::map<std::string, std::optional<std::filesystem::path>> resolved_;
 };
 
 }  // namespace engine

@@ -253,8 +253,11 @@ void Settings::write() {
     text = encode(values_);
     dirty_ = false;
   }
+  // Keys set again to the values they had: the file holds these very bytes already.
+  if (text == written_) return;
   const Sync sync = durability_ == Durability::Synced ? Sync::Yes : Sync::No;
   if (replaceFile(file_, kWritingSuffix, text, sync)) {
+    written_ = std::move(text);
     failures_ = 0;
     framesToWait_ = 0;
     return;

@@ -40,7 +40,8 @@ class Settings {
 
   static constexpr std::size_t kMostStoreBytes = 1 << 20;
 
-  // Writes the file if anything changed since the last write; atomic on disk.
+  // Writes the file if anything changed since the last write, and only when its text would
+  // differ from what this store last wrote; atomic on disk.
   void flush();
   // The frame's flush: after a failed write the next tries wait 1, 2, 4 ... frames, up to
   // a few seconds, and a run of failures is logged once.
@@ -65,6 +66,7 @@ class Settings {
   mutable std::mutex mutex_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  std::string written_;    // the text of the last write that succeeded, under flushMutex_
   bool detached_ = false;  // the file could not be opened: memory only
   std::mutex flushMutex_;
   int failures_ = 0;               // failed writes in a row

@@ -12,12 +12,14 @@
 
 namespace engine {
 
-Canvas::Canvas(Textures& textures, const Screen& screen) {
+Canvas::Canvas(Textures& textures, const Screen& screen, Use use) {
   const int width = std::max(1, static_cast<int>(std::lround(screen.frameSize().width)));
   const int height = std::max(1, static_cast<int>(std::lround(screen.frameSize().height)));
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // No alpha channel: a screen is opaque, and so its PNG files need only three channels.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (surface_ != nullptr) target_ = SDL_CreateSoftwareRenderer(surface_);
   if (target_ != nullptr) renderer_ = std::make_unique<Renderer>(target_, textures, screen);
+  if (renderer_ && use == Use::Once) renderer_->dropPicturesOnceDrawn();
 }
 
 Canvas::~Canvas() {

@@ -13,7 +13,11 @@ namespace engine {
 
 class Canvas {
  public:
-  Canvas(Textures& textures, const Screen& screen);
+  // A canvas drawn once (a photo) keeps no picture's texture past its drawing; one drawn over
+  // and over keeps them until the pictures are purged.
+  enum class Use { Repeated, Once };
+
+  Canvas(Textures& textures, const Screen& screen, Use use = Use::Repeated);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -51,7 +51,7 @@ std::unique_ptr<PhotoWriter> Capture::start(const std::string& fileName, std::st
     return nullptr;
   }
   path = files_.writablePath(fileName).string();
-  Canvas canvas(textures_, screen_);
+  Canvas canvas(textures_, screen_, Canvas::Use::Once);
   if (!canvas.ready()) {
     logText("capture: cannot draw off-screen");
     return nullptr;

@@ -78,6 +78,8 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
   if (font_ == nullptr)
     logFormat("renderer: cannot open the font %s; placeholders go unlabelled", kLabelFont);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -129,15 +131,41 @@ void Renderer::dropPlaceholders() {
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
-  // A picture without alpha gets an opaque alpha channel first: SDL's GLES2 renderer (a
-  // phone's) blends its alpha-less textures as fully transparent.
-  SDL_Surface* opaque = surface->format->Amask == 0
-                            ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)
-                            : nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
-  if (opaque != nullptr) SDL_FreeSurface(opaque);
+  SDL_Texture* texture = nullptr;
+  if (surface->format->Amask != 0) {
+    texture = SDL_CreateTextureFromSurface(target_, surface);
+  } else if (software_) {
+    texture = convertedIntoTexture(surface);
+  } else {
+    // A picture without alpha gets an opaque alpha channel first: SDL's GLES2 renderer (a
+    // phone's) blends its alpha-less textures as fully transparent.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
+    if (opaque != nullptr) SDL_FreeSurface(opaque);
+  }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+// An opaque texture with an alpha channel, as on the phone. In software a texture is a picture
+// in memory that locking hands out, so the pixels are converted straight into it, with no
+// picture of the same size in between (and SDL's own conversion of these is far slower).
+SDL_Texture* Renderer::convertedIntoTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  const bool converted =
+      SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(texture);
+  if (converted) return texture;
+  SDL_DestroyTexture(texture);
+  return nullptr;
 }
 
 SDL_Texture* Renderer::picture(const std::string& file) {
@@ -272,13 +300,36 @@ bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const 
   return true;
 }
 
+bool Renderer::reachesOutput(const Rect& area, const Affine& toPixels) const {
+  // The corners' bounds, with the pixel of slack that rounding to whole pixels may take.
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const Vec2 corner : {Vec2{area.minX(), area.minY()}, Vec2{area.maxX(), area.minY()},
+                            Vec2{area.maxX(), area.maxY()}, Vec2{area.minX(), area.maxY()}}) {
+    const Vec2 q = toPixels.apply(corner);
+    left = std::min(left, q.x);
+    right = std::max(right, q.x);
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  return right >= -1 && bottom >= -1 && left <= screen_.frameSize().width + 1 &&
+         top <= screen_.frameSize().height + 1;
+}
+
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
-  if (SDL_Texture* texture = picture(sprite.picture()))
-    drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
-  else
+  // Wholly off the output, its picture is not even decoded.
+  if (!reachesOutput({{0, 0}, size}, toPixels)) return;
+  SDL_Texture* texture = picture(sprite.picture());
+  if (texture == nullptr) {
     drawPlaceholder(sprite, toPixels, alpha);
+    return;
+  }
+  drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
+  if (dropsPicturesOnceDrawn_) {
+    SDL_DestroyTexture(texture);
+    pictures_.erase(sprite.picture());
+  }
 }
 
 void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha) {

@@ -43,6 +43,9 @@ class Renderer {
   // fade shows at this moment.
   void drawStage(const Stage& stage);
   void drawTree(Node& root);
+  // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
+  // that the textures of a whole scene never stand in memory together.
+  void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
   void forgetTextures();
@@ -58,6 +61,8 @@ class Renderer {
   void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
   // The texture over the rectangle `area` of a node's space.
   void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
+  // Whether any of the rectangle `area` of a node's space lands on the output.
+  bool reachesOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the output and a pixel
   // around it; false when nothing of it is on the output.
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
@@ -70,6 +75,7 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   SDL_Texture* placeholder(Size size, Colour colour);
   SDL_Texture* upload(SDL_Surface* surface);
+  SDL_Texture* convertedIntoTexture(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   void dropPictures();
@@ -78,6 +84,8 @@ class Renderer {
   SDL_Renderer* target_;
   Textures& textures_;
   const Screen& screen_;
+  bool software_ = false;  // drawing into a picture in memory, not through a graphics driver
+  bool dropsPicturesOnceDrawn_ = false;
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;

@@ -135,6 +135,26 @@ TEST_F(Capturing, ThreadWritesWhileFramesDrawAndCompletesOnTheMainThreadWithTheF
   EXPECT_EQ(completedOn, main);
 }
 
+// The photo lets go of each texture once drawn: a picture shown twice is drawn twice.
+TEST_F(Capturing, APictureShownTwiceIsInThePhotoTwice) {
+  Ref<Sprite> again = Sprite::create("green.png");
+  again->setPosition({300, 500});
+  again->setScale(10);
+  layer->addChild(again);
+  engine->capture().request("shot.png", recorder());
+  engine->stage().advanceFrame();
+  ASSERT_TRUE(shot.ok);
+  SDL_Surface* image = IMG_Load(shot.path.c_str());
+  ASSERT_NE(image, nullptr);
+  // Design (100, 100) and (300, 500).
+  for (const auto& [x, y] : {std::pair{50, 270}, std::pair{150, 70}}) {
+    const SDL_Color seen = pixel(image, x, y);
+    EXPECT_EQ((std::array<int, 3>{seen.r, seen.g, seen.b}), (std::array<int, 3>{0, 255, 0}))
+        << x << ", " << y;
+  }
+  SDL_FreeSurface(image);
+}
+
 TEST_F(Capturing, SecondCaptureIsWhatAPictureOfTheFileShowsThen) {
   engine->capture().request("shot.png", recorder());
   engine->stage().advanceFrame();

@@ -1,8 +1,10 @@
 // Drawing the stage off-screen: order, transforms, opacity, visibility, placeholders, fade.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/content/Emitter.hpp"
 #include "engine/media/Canvas.hpp"
@@ -139,6 +141,84 @@ TEST_F(Drawing, SceneChangeFadesThroughBlack) {
   for (const auto& c : cases) {
     for (; done < c.frames; ++done) engine->stage().advanceFrame();
     EXPECT_PRED2(near, at(100, 100), c.seen) << "after " << c.frames << " frames";
+  }
+}
+
+// Drawing picture files of the test's own.
+struct DrawingPictures : ::testing::Test {
+  std::filesystem::path assets = testing_support::makeTempFolder();
+  TestEngine engine{[this] {
+    TestEngine::Options options;
+    options.assets = assets;
+    options.frame = {480, 320};
+    return options;
+  }()};
+  Ref<Layer> layer = Layer::create();
+
+  void SetUp() override { engine->stage().runFirst(Scene::holding(layer)); }
+  void TearDown() override { std::filesystem::remove_all(assets); }
+
+  void writePicture(const std::string& name, Uint32 format, SDL_Color colour) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 0, format);
+    SDL_FillRect(picture, nullptr,
+                 SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, colour.a));
+    IMG_SavePNG(picture, (assets / name).c_str());
+    SDL_FreeSurface(picture);
+  }
+  SDL_Surface* draw(Canvas& canvas) {
+    canvas.drawStage(engine->stage());
+    return canvas.surface();
+  }
+};
+
+// A picture without alpha is opaque in its own colours, over whatever lies below it.
+TEST_F(DrawingPictures, APictureWithoutAlphaCoversWhatLiesBelow) {
+  writePicture("plain.png", SDL_PIXELFORMAT_RGB24, {10, 200, 30, 255});
+  layer->addChild(block(kBlue, {480, 320}, {400, 400}));
+  Ref<Sprite> sprite = Sprite::create("plain.png");
+  sprite->setPosition({480, 320});
+  layer->addChild(sprite);
+  Canvas canvas(engine->textures(), engine->screen());
+  EXPECT_EQ(pixelAt(draw(canvas), 240, 160), (Pixel{10, 200, 30}));
+  EXPECT_EQ(pixelAt(draw(canvas), 240 - 9, 160 - 9), (Pixel{10, 200, 30}));  // 20 x 20 pixels
+  EXPECT_EQ(pixelAt(draw(canvas), 240 - 12, 160), (Pixel{0, 0, 255}));
+}
+
+// A picture whose header reads well but whose data is cut short: only decoding it tells, with
+// a log line, so the line shows whether drawing went as far as decoding.
+TEST_F(DrawingPictures, APictureWhollyOffTheOutputIsNotDecoded) {
+  writePicture("cut.png", SDL_PIXELFORMAT_RGBA32, {255, 255, 255, 255});
+  std::filesystem::resize_file(assets / "cut.png",
+                               std::filesystem::file_size(assets / "cut.png") - 16);
+  Ref<Sprite> sprite = Sprite::create("cut.png");  // 40 x 40 points, its centre placed
+  sprite->setScale(2);
+  layer->addChild(sprite);
+  const auto decodedWhenDrawn = [this] {
+    engine->textures().purge();
+    engine.clearEvents();
+    Canvas canvas(engine->textures(), engine->screen());
+    draw(canvas);
+    for (const auto& e : engine.events("log"))
+      if (e.text("text").starts_with("picture cut.png: damaged")) return true;
+    return false;
+  };
+  struct Case {
+    Vec2 at;
+    double degrees;
+    bool reaches;
+  };
+  // 40 x 40 pixels on the half-size output, which rounding may shift by a pixel.
+  const std::vector<Case> cases = {
+      {{480, 320}, 0, true},   {{-39, 320}, 0, true},   {{999, 320}, 0, true},
+      {{480, -39}, 0, true},   {{480, 679}, 0, true},   {{-44, 320}, 0, false},
+      {{1004, 320}, 0, false}, {{480, -44}, 0, false},  {{480, 684}, 0, false},
+      {{-50, 320}, 45, true},  {{-60, 320}, 45, false}, {{-2000, -2000}, 0, false},
+  };
+  for (const Case& c : cases) {
+    sprite->setPosition(c.at);
+    sprite->setRotation(c.degrees);
+    EXPECT_EQ(decodedWhenDrawn(), c.reaches)
+        << "at " << c.at.x << ", " << c.at.y << " turned " << c.degrees;
   }
 }
 

@@ -1,5 +1,6 @@
 // The settings store: typed values, persistence, atomic files, unreadable files, threads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <thread>
@@ -87,6 +88,31 @@ TEST_F(SettingsFile, FlushLeavesNoTemporaryFileBehind) {
   s.flush();
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     EXPECT_EQ(entry.path().filename(), "settings.json");
+}
+
+// Each write replaces the file, so a new file (a new inode) tells that one was made.
+TEST_F(SettingsFile, KeysSetAgainToTheValuesTheyHaveLeaveTheFileAsItIs) {
+  const auto inode = [this] {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0);
+    return info.st_ino;
+  };
+  Settings s(file, trace);
+  s.setInt("level", 1);
+  s.setBool("sound", true);
+  s.flush();
+  const auto first = inode();
+  s.setInt("level", 1);
+  s.flush();
+  EXPECT_EQ(inode(), first);
+  s.setInt("level", 2);
+  s.setInt("level", 1);  // back before the write
+  s.flush();
+  EXPECT_EQ(inode(), first);
+  s.setInt("level", 2);
+  s.flush();
+  EXPECT_NE(inode(), first);
+  EXPECT_EQ(Settings(file, trace).getInt("level", 0), 2);
 }
 
 TEST_F(SettingsFile, TwoThreadsWritingTenThousandKeysEachLoseNone) {
