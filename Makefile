@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers dist format clean
+.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers bench-hitches dist format clean
 
 deps:
 	@./scripts/install-deps
@@ -71,6 +71,12 @@ ROUNDS ?= 3
 bench-peers: build
 	@./scripts/install-deps --peers
 	@./bench/peers/run build $(ROUNDS)
+
+# The whole autoplay drawn every frame at a phone's size (HITCH_SIZE), through the canvas and
+# through the phone runner's GLES2 renderer: the median frame, the worst and the worst frames.
+HITCH_SIZE ?= 1920x1080
+bench-hitches: build
+	@./bench/hitches build $(HITCH_SIZE)
 
 # The C++ files, and the layouts in their one form (docs/layout-format.md).
 format:

@@ -47,14 +47,21 @@ double effectiveAlpha(const Node& node) {
   return alpha;
 }
 
-// The texture over `area` as two triangles; pictures run top-down, nodes bottom-up.
-void drawSkewed(SDL_Renderer* target, SDL_Texture* texture, const Rect& area,
-                const Affine& toPixels, Uint8 alpha) {
+// The texels `source` over `area` as two triangles; pictures run top-down, nodes bottom-up.
+void drawSkewed(SDL_Renderer* target, SDL_Texture* texture, const SDL_Rect& source,
+                const Rect& area, const Affine& toPixels, Uint8 alpha) {
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  if (textureWidth <= 0 || textureHeight <= 0) return;
+  const auto left = static_cast<float>(source.x) / static_cast<float>(textureWidth);
+  const auto right = static_cast<float>(source.x + source.w) / static_cast<float>(textureWidth);
+  const auto top = static_cast<float>(source.y) / static_cast<float>(textureHeight);
+  const auto bottom = static_cast<float>(source.y + source.h) / static_cast<float>(textureHeight);
   const Vec2 corners[4] = {{area.minX(), area.minY()},
                            {area.maxX(), area.minY()},
                            {area.maxX(), area.maxY()},
                            {area.minX(), area.maxY()}};
-  const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const SDL_FPoint uv[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 q = toPixels.apply(corners[i]);
@@ -78,7 +85,7 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
   if (font_ == nullptr)
     logFormat("renderer: cannot open the font %s; placeholders go unlabelled", kLabelFont);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info;
+  SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
@@ -113,24 +120,25 @@ SDL_Texture* Renderer::dot() {
       row[x] = SDL_MapRGBA(disc->format, 255, 255, 255, byte(255 * cover));
     }
   }
-  dot_ = upload(disc);
+  dot_ = upload(disc).texture;
   SDL_FreeSurface(disc);
   return dot_;
 }
 
 void Renderer::dropPictures() {
-  for (auto& [file, texture] : pictures_)
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [file, made] : pictures_)
+    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
   pictures_.clear();
 }
 
 void Renderer::dropPlaceholders() {
-  for (auto& [key, texture] : placeholders_) SDL_DestroyTexture(texture);
+  for (auto& [key, made] : placeholders_)
+    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
   placeholders_.clear();
 }
 
-SDL_Texture* Renderer::upload(SDL_Surface* surface) {
-  if (surface == nullptr) return nullptr;
+Renderer::Picture Renderer::upload(SDL_Surface* surface) {
+  if (surface == nullptr) return {};
   SDL_Texture* texture = nullptr;
   if (surface->format->Amask != 0) {
     texture = SDL_CreateTextureFromSurface(target_, surface);
@@ -143,8 +151,9 @@ SDL_Texture* Renderer::upload(SDL_Surface* surface) {
     texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
     if (opaque != nullptr) SDL_FreeSurface(opaque);
   }
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  if (texture == nullptr) return {};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return {texture, surface->w, surface->h, coverOf(*surface)};
 }
 
 // An opaque texture with an alpha channel, as on the phone. In software a texture is a picture
@@ -168,7 +177,7 @@ SDL_Texture* Renderer::convertedIntoTexture(SDL_Surface* surface) {
   return nullptr;
 }
 
-SDL_Texture* Renderer::picture(const std::string& file) {
+const Renderer::Picture& Renderer::picture(const std::string& file) {
   if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second;
   return pictures_[file] = upload(textures_.picture(file));
 }
@@ -179,14 +188,14 @@ const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) 
   const SDL_Color ink = darkInk ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255};
   if (font_ != nullptr && !text.empty()) {
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), ink)) {
-      made = {upload(surface), surface->w, surface->h};
+      made = upload(surface);
       SDL_FreeSurface(surface);
     }
   }
   return labels_[{text, darkInk}] = made;
 }
 
-SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
+const Renderer::Picture& Renderer::placeholder(Size size, Colour colour) {
   // Made at the size it shows when unscaled, so that it is copied pixel for pixel; a block
   // larger than the screen is made at the screen's size and stretched.
   const int w = pixelsWithin(size.width * screen_.scaleX(), screen_.frameSize().width);
@@ -198,9 +207,9 @@ SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
   if (placeholders_.size() >= kMostPlaceholders) dropPlaceholders();
   const double radius = kCornerPoints * std::min(screen_.scaleX(), screen_.scaleY());
   SDL_Surface* block = roundedRectangle(w, h, radius, colour);
-  SDL_Texture* texture = upload(block);
+  const Picture made = upload(block);
   SDL_FreeSurface(block);
-  return placeholders_[{w, h, rgba}] = texture;
+  return placeholders_[{w, h, rgba}] = made;
 }
 
 void Renderer::drawStage(const Stage& stage) {
@@ -240,16 +249,34 @@ void Renderer::drawTree(Node& root) {
   }
 }
 
-void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels,
+void Renderer::drawPicture(const Picture& picture, const Rect& area, const Affine& toPixels,
                            double alpha) {
+  const SDL_Rect whole{0, 0, picture.width, picture.height};
+  const SDL_Rect& shown = picture.cover.shown;
+  if (picture.texture == nullptr || shown.w <= 0 || shown.h <= 0) return;
+  if (software_) {
+    drawTexture(picture.texture, whole, area, toPixels, alpha, picture.cover.opaque);
+    return;
+  }
+  // The shown texels' part of the area; texels run top-down, the area bottom-up.
+  const double perX = area.size.width / picture.width, perY = area.size.height / picture.height;
+  const Rect part{
+      {area.minX() + shown.x * perX, area.minY() + (picture.height - shown.y - shown.h) * perY},
+      {shown.w * perX, shown.h * perY}};
+  drawTexture(picture.texture, shown, part, toPixels, alpha, picture.cover.opaque);
+}
+
+void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& area,
+                           const Affine& toPixels, double alpha, bool opaque) {
   if (texture == nullptr) return;
+  SDL_SetTextureBlendMode(texture, opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The picture's own axes on screen: its rows along x, its columns down y.
   const Vec2 across{toPixels.a * area.size.width, toPixels.b * area.size.width};
   const Vec2 down{-toPixels.c * area.size.height, -toPixels.d * area.size.height};
   const double width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
   if (width < 0.01 || height < 0.01) return;
   if (std::abs(across.x * down.x + across.y * down.y) > 1e-6 * width * height) {
-    drawSkewed(target_, texture, area, toPixels, byte(255 * alpha));
+    drawSkewed(target_, texture, source, area, toPixels, byte(255 * alpha));
     return;
   }
   SDL_SetTextureAlphaMod(texture, byte(255 * alpha));
@@ -258,23 +285,22 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine&
   const Vec2 along = mirrored ? Vec2{-across.x, -across.y} : across;
   const double degrees = std::atan2(along.y, along.x) * 180 / M_PI;
   const Vec2 centre = toPixels.apply(area.center());
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  if (!mirrored && std::abs(degrees) < 1e-6 && std::abs(width - textureWidth) < 0.01 &&
-      std::abs(height - textureHeight) < 0.01) {
-    const SDL_Rect place{static_cast<int>(std::lround(centre.x - width / 2)),
-                         static_cast<int>(std::lround(centre.y - height / 2)), textureWidth,
-                         textureHeight};
-    SDL_RenderCopy(target_, texture, nullptr, &place);
+  if (!mirrored && std::abs(degrees) < 1e-6 && std::abs(width - source.w) < 0.01 &&
+      std::abs(height - source.h) < 0.01) {
+    // Whole pixels; rounding half up keeps a part of a picture on the pixels the whole would be.
+    const SDL_Rect place{static_cast<int>(std::floor(centre.x - width / 2 + 0.5)),
+                         static_cast<int>(std::floor(centre.y - height / 2 + 0.5)), source.w,
+                         source.h};
+    SDL_RenderCopy(target_, texture, &source, &place);
     return;
   }
   const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   Rect place{{centre.x - width / 2, centre.y - height / 2}, {width, height}};
-  SDL_Rect source{0, 0, textureWidth, textureHeight};
-  if (std::abs(degrees) < 1e-6 && !clipToOutput(place, source, mirrored)) return;
+  SDL_Rect cut = source;
+  if (std::abs(degrees) < 1e-6 && !clipToOutput(place, cut, mirrored)) return;
   const SDL_FRect at{static_cast<float>(place.origin.x), static_cast<float>(place.origin.y),
                      static_cast<float>(place.size.width), static_cast<float>(place.size.height)};
-  SDL_RenderCopyExF(target_, texture, &source, &at, degrees, nullptr, flip);
+  SDL_RenderCopyExF(target_, texture, &cut, &at, degrees, nullptr, flip);
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
@@ -288,15 +314,28 @@ bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const 
   if (left == place.minX() && top == place.minY() && right == place.maxX() &&
       bottom == place.maxY())
     return true;
-  // The part of the picture under what is left, at least a pixel of it.
+  // The whole texels under what is left, and the place they cover exactly, so that each
+  // texel lands where it does in the uncut drawing.
   const double perX = source.w / place.size.width, perY = source.h / place.size.height;
   const double fromLeft = mirrored ? place.maxX() - right : left - place.minX();
-  const int x = std::clamp(static_cast<int>(fromLeft * perX), 0, source.w - 1);
-  const int y = std::clamp(static_cast<int>((top - place.minY()) * perY), 0, source.h - 1);
-  const int w = std::clamp(static_cast<int>(std::lround((right - left) * perX)), 1, source.w - x);
-  const int h = std::clamp(static_cast<int>(std::lround((bottom - top) * perY)), 1, source.h - y);
-  source = {x, y, w, h};
-  place = {{left, top}, {right - left, bottom - top}};
+  const int x = std::clamp(static_cast<int>(std::floor(fromLeft * perX)), 0, source.w - 1);
+  const int y =
+      std::clamp(static_cast<int>(std::floor((top - place.minY()) * perY)), 0, source.h - 1);
+  const int endX =
+      std::clamp(static_cast<int>(std::ceil((fromLeft + right - left) * perX)), x + 1, source.w);
+  const int endY =
+      std::clamp(static_cast<int>(std::ceil((bottom - place.minY()) * perY)), y + 1, source.h);
+  const double nearX = x / perX, farX = endX / perX;
+  const double cutLeft = mirrored ? place.maxX() - farX : place.minX() + nearX;
+  const Rect exact{{cutLeft, place.minY() + y / perY}, {farX - nearX, (endY - y) / perY}};
+  source = {source.x + x, source.y + y, endX - x, endY - y};
+  // Texels stretched over many pixels would leave the output far behind: those are cut at the
+  // output's margin, a fraction of a texel off.
+  constexpr double kMostOverhang = 64;
+  const bool fits = exact.minX() > -kMostOverhang && exact.minY() > -kMostOverhang &&
+                    exact.maxX() < outputWidth + kMostOverhang &&
+                    exact.maxY() < outputHeight + kMostOverhang;
+  place = fits ? exact : Rect{{left, top}, {right - left, bottom - top}};
   return true;
 }
 
@@ -320,14 +359,14 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double a
   if (size.width <= 0 || size.height <= 0) return;
   // Wholly off the output, its picture is not even decoded.
   if (!reachesOutput({{0, 0}, size}, toPixels)) return;
-  SDL_Texture* texture = picture(sprite.picture());
-  if (texture == nullptr) {
+  const Picture& shown = picture(sprite.picture());
+  if (shown.texture == nullptr) {
     drawPlaceholder(sprite, toPixels, alpha);
     return;
   }
-  drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
+  drawPicture(shown, {{0, 0}, size}, toPixels, alpha);
   if (dropsPicturesOnceDrawn_) {
-    SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(shown.texture);
     pictures_.erase(sprite.picture());
   }
 }
@@ -335,7 +374,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double a
 void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   const Colour fill = sprite.placeholderColour();
-  drawTexture(placeholder(size, fill), {{0, 0}, size}, toPixels, alpha);
+  drawPicture(placeholder(size, fill), {{0, 0}, size}, toPixels, alpha);
   const double luminance = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
   const Picture& text = label(sprite.name(), luminance > 140);
   if (text.texture == nullptr || text.width == 0 || text.height == 0) return;
@@ -344,7 +383,7 @@ void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, dou
       std::min({1.0, 0.9 * size.width / text.width, 0.9 * size.height / text.height});
   const double w = text.width * fit, h = text.height * fit;
   if (h < 4) return;
-  drawTexture(text.texture, {{(size.width - w) / 2, (size.height - h) / 2}, {w, h}}, toPixels,
+  drawPicture(text, {{(size.width - w) / 2, (size.height - h) / 2}, {w, h}}, toPixels,
               alpha * fill.a / 255.0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/basics/Geometry.hpp"
+#include "engine/media/PictureCover.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,27 +55,33 @@ class Renderer {
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    // The texels that show (only they are drawn), and whether all of them are opaque.
+    PictureCover cover;
   };
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawParticles(const Emitter& emitter, const Affine& toPixels, double alpha);
-  // The texture over the rectangle `area` of a node's space.
-  void drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels, double alpha);
+  // The picture over the rectangle `area` of a node's space, drawing only its shown part.
+  void drawPicture(const Picture& picture, const Rect& area, const Affine& toPixels, double alpha);
+  // The texels `source` of a texture over the rectangle `area` of a node's space; blended
+  // unless `opaque` and drawn at full opacity.
+  void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& area,
+                   const Affine& toPixels, double alpha, bool opaque);
   // Whether any of the rectangle `area` of a node's space lands on the output.
   bool reachesOutput(const Rect& area, const Affine& toPixels) const;
-  // Cuts an upright `place` in output pixels, and `source` with it, to the output and a pixel
-  // around it; false when nothing of it is on the output.
+  // Cuts an upright `place` in output pixels, and `source` with it, to the whole texels on the
+  // output and a pixel around it; false when nothing of it is on the output.
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
   void shade(double alpha);  // black over the whole frame
 
   // Made once and kept: pictures and placeholders until the pictures are purged (every scene
   // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
   // come in their colours, since tinting at each draw is slow in software.
-  SDL_Texture* picture(const std::string& file);
+  const Picture& picture(const std::string& file);
   const Picture& label(const std::string& text, bool darkInk);
-  SDL_Texture* placeholder(Size size, Colour colour);
-  SDL_Texture* upload(SDL_Surface* surface);
+  const Picture& placeholder(Size size, Colour colour);
+  Picture upload(SDL_Surface* surface);
   SDL_Texture* convertedIntoTexture(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
@@ -82,16 +89,19 @@ class Renderer {
   void dropPlaceholders();
 
   SDL_Renderer* target_;
+  // Drawing into a picture in memory, not through a graphics driver. SDL's software renderer
+  // puts every copy on whole pixels, a part of a picture apart from the whole: there pictures
+  // are drawn whole.
+  bool software_ = false;
+  bool dropsPicturesOnceDrawn_ = false;
   Textures& textures_;
   const Screen& screen_;
-  bool software_ = false;  // drawing into a picture in memory, not through a graphics driver
-  bool dropsPicturesOnceDrawn_ = false;
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
-  std::map<std::string, SDL_Texture*> pictures_;
+  std::map<std::string, Picture> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
-  std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
+  std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;
   SDL_Texture* dot_ = nullptr;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;

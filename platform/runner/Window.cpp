@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <string>
 
 namespace runner {
 
@@ -28,6 +29,10 @@ bool Window::create(const std::string& title, std::string& error) {
   const int height = static_cast<int>(std::lround(frame_.height));
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE);
+  // SDL queues drawing calls of one state into one only when no renderer is asked for by name,
+  // as the phone runner asks for GLES2. Nothing here calls the graphics library past SDL, so
+  // the queue is always safe.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   // Stretching looks smoother filtered; the hint applies to textures made after it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -35,7 +40,19 @@ bool Window::create(const std::string& title, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  const char* video = SDL_GetCurrentVideoDriver();
+  finishesFrames_ = video != nullptr && std::string(video) == "offscreen" &&
+                    SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   return true;
+}
+
+void Window::finishFrame() {
+  // Reading a pixel back waits for the graphics library to have drawn the whole frame.
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 bool Window::makePicture() {
@@ -77,14 +94,13 @@ void Window::beginFrame() {
 }
 
 void Window::present() {
-  if (picture_ == nullptr) {
-    SDL_RenderPresent(renderer_);
-    return;
+  if (picture_ != nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  if (finishesFrames_) finishFrame();
   SDL_RenderPresent(renderer_);
 }
 

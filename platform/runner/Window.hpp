@@ -53,6 +53,7 @@ class Window {
  private:
   bool create(const std::string& title, std::string& error);
   bool makePicture();
+  void finishFrame();
 
   engine::Size frame_;
   SDL_Window* window_ = nullptr;
@@ -60,6 +61,11 @@ class Window {
   SDL_Texture* picture_ = nullptr;
   bool videoStarted_ = false;
   bool keepFrames_ = false;
+  // An off-screen window's present shows nothing and waits for nothing, so a graphics library
+  // that draws on its own threads would pile up frame after frame of work until something has
+  // to wait for all of it. Such a window waits for each frame at its present, as a phone's
+  // display does.
+  bool finishesFrames_ = false;
 };
 
 }  // namespace runner

@@ -4,7 +4,9 @@
 // to the game through the bridge from another thread.
 //
 //   PhoneRunnerTest play LIBRARY LAUNCHER      the game by hand, a few seconds in real time
-//   PhoneRunnerTest autoplay LIBRARY LAUNCHER  the whole autoplay, frames as fast as they go
+//   PhoneRunnerTest autoplay LIBRARY LAUNCHER [WxH FILE]
+//       the whole autoplay, frames as fast as they go; at WxH (240x160) and, given a FILE,
+//       with the frame times written there (bench/hitches reads them)
 package com.Quillmoor.Panfable;
 
 import java.awt.image.BufferedImage;
@@ -200,11 +202,14 @@ public class PhoneRunnerTest {
             + 100 * farShare + "% of pixels far off)");
   }
 
-  private static void autoplay() throws Exception {
+  private static void autoplay(String size, String frameTimes) throws Exception {
     long start = System.nanoTime();
-    Game game = new Game("panfable", "--autoplay", "--unpaced", "--size", "240x160",
-        "--writable", scratch.resolve("store").toString());
-    check(game.end(600000), "the autoplay ends");
+    List<String> args = new ArrayList<>(List.of("panfable", "--autoplay", "--unpaced", "--size",
+        size, "--writable", scratch.resolve("store").toString()));
+    if (frameTimes != null) args.addAll(List.of("--frame-times", frameTimes));
+    Game game = new Game(args.toArray(new String[0]));
+    // At a phone's size on a software GL the autoplay takes minutes.
+    check(game.end(frameTimes != null ? 3600000 : 600000), "the autoplay ends");
     check(game.status == 0, "the autoplay plays every dish through the phone runner (status "
             + game.status + ", " + seconds(start) + " s)");
     check(AndroidNDKHelper.received.stream().anyMatch(s -> s.message.contains("savePhoto")),
@@ -218,7 +223,7 @@ public class PhoneRunnerTest {
     scratch = Files.createTempDirectory("panfable-phone-");
     try {
       if (args[0].equals("autoplay"))
-        autoplay();
+        autoplay(args.length > 4 ? args[3] : "240x160", args.length > 4 ? args[4] : null);
       else
         play();
     } finally {
