@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/Log.hpp"
 
@@ -37,7 +38,31 @@ bool chunksFitTheFile(SDL_RWops* source) {
   return true;
 }
 
+// The size the header at where `source` stands declares, or why the file is refused.
+std::optional<PixelSize> checkHeader(SDL_RWops* source, const std::string& name,
+                                     std::string& refusal) {
+  unsigned char header[kHeaderBytes];
+  const std::size_t count = SDL_RWread(source, header, 1, sizeof header);
+  const std::optional<PixelSize> size = pngHeaderSize(header, count);
+  if (!size) {
+    refusal = "picture " + name + ": not a PNG file; drawn as a placeholder";
+    return std::nullopt;
+  }
+  if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
+      size->height == 0) {
+    refusal = "picture " + name + ": declares " + std::to_string(size->width) + " x " +
+              std::to_string(size->height) + " pixels, more than the " +
+              std::to_string(kMostPicturePixels) + " allowed; drawn as a placeholder";
+    return std::nullopt;
+  }
+  return size;
+}
+
 }  // namespace
+
+void FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
 
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count) {
   if (count < kHeaderBytes || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0 ||
@@ -47,37 +72,30 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
 }
 
 std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name) {
-  unsigned char header[kHeaderBytes];
-  const std::size_t count = SDL_RWread(source, header, 1, sizeof header);
-  const std::optional<PixelSize> size = pngHeaderSize(header, count);
-  if (!size) {
-    logText("picture " + name + ": not a PNG file; drawn as a placeholder");
-    return std::nullopt;
-  }
-  if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
-      size->height == 0) {
-    logFormat(
-        "picture %s: declares %u x %u pixels, more than the %llu allowed; drawn as a "
-        "placeholder",
-        name.c_str(), size->width, size->height,
-        static_cast<unsigned long long>(kMostPicturePixels));
-    return std::nullopt;
-  }
+  std::string refusal;
+  const std::optional<PixelSize> size = checkHeader(source, name, refusal);
+  if (!refusal.empty()) logText(refusal);
   return size;
 }
 
-SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
-  if (source == nullptr) return nullptr;
-  SDL_Surface* picture = nullptr;
-  if (acceptedPictureSize(source, name)) {
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name) {
+  DecodedPicture decoded;
+  if (source == nullptr) return decoded;
+  if (checkHeader(source, name, decoded.refusal)) {
     if (!chunksFitTheFile(source))
-      logText("picture " + name + ": damaged, a part runs past the file's end; drawn as a " +
-              "placeholder");
+      decoded.refusal =
+          "picture " + name + ": damaged, a part runs past the file's end; drawn as a placeholder";
     else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
-      picture = IMG_LoadPNG_RW(source);
+      decoded.picture.reset(IMG_LoadPNG_RW(source));
   }
   SDL_RWclose(source);
-  return picture;
+  return decoded;
+}
+
+SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
+  DecodedPicture decoded = decodePictureQuietly(source, name);
+  if (!decoded.refusal.empty()) logText(decoded.refusal);
+  return decoded.picture.release();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,18 @@ struct PixelSize {
   std::uint32_t height = 0;
 };
 
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const;
+};
+using PictureRef = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// A picture decoded, or the reason it was refused (a log line), or neither when the file
+// could not be read at all.
+struct DecodedPicture {
+  PictureRef picture;
+  std::string refusal;
+};
+
 // The size a PNG header declares; nothing when the bytes do not start a PNG file.
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count);
 
@@ -30,5 +43,9 @@ std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::strin
 // header declares no pixels or more than kMostPicturePixels, is refused before decoding,
 // with a log line naming `name`; nothing then.
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);
+
+// The same without logging, so that it may run on any thread: the refusal comes back with
+// the result, for the caller to log.
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name);
 
 }  // namespace engine

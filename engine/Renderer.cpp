@@ -185,6 +185,11 @@ void Renderer::drawStage(const Stage& stage) {
   SDL_RenderClear(target_);
   const double fade = stage.fadeProgress();
   if (stage.inTransition() && fade < 0.5) {
+    // The scene that shows from the fade's middle on has its pictures decoded meanwhile.
+    if (Scene* incoming = stage.runningScene()) {
+      gather(*incoming);
+      decodeAhead();
+    }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
     shade(fade * 2);
   } else if (Scene* running = stage.runningScene()) {
@@ -198,18 +203,52 @@ void Renderer::shade(double alpha) {
   SDL_RenderFillRect(target_, nullptr);
 }
 
-void Renderer::drawTree(Node& root) {
+void Renderer::gather(Node& root) {
   // Design points (origin bottom left) to frame pixels (origin top left).
   const Affine toFrame{screen_.scaleX(), 0, 0, -screen_.scaleY(), 0, screen_.frameSize().height};
+  shown_.clear();
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
-    if (alpha <= 0) continue;
-    const Affine toPixels = toFrame * node->nodeToWorld();
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
-      drawSprite(*sprite, toPixels, alpha);
-    else if (const auto* emitter = dynamic_cast<const Emitter*>(node))
-      drawParticles(*emitter, toPixels, alpha);
+    if (alpha > 0) shown_.push_back({node, toFrame * node->nodeToWorld(), alpha});
   }
+}
+
+void Renderer::decodeAhead() {
+  wanted_.clear();
+  for (const Shown& shown : shown_) {
+    const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
+    if (sprite == nullptr || sprite->picture().empty() || pictures_.contains(sprite->picture()))
+      continue;
+    if (onOutput(*sprite, shown.toPixels)) wanted_.push_back(sprite->picture());
+  }
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_);
+}
+
+void Renderer::drawTree(Node& root) {
+  gather(root);
+  decodeAhead();
+  for (const Shown& shown : shown_) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node))
+      drawSprite(*sprite, shown.toPixels, shown.alpha);
+    else if (const auto* emitter = dynamic_cast<const Emitter*>(shown.node))
+      drawParticles(*emitter, shown.toPixels, shown.alpha);
+  }
+}
+
+bool Renderer::onOutput(const Sprite& sprite, const Affine& toPixels) const {
+  const Size size = sprite.contentSize();
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const Vec2 corner :
+       {Vec2{0, 0}, Vec2{size.width, 0}, Vec2{0, size.height}, Vec2{size.width, size.height}}) {
+    const Vec2 at = toPixels.apply(corner);
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    top = std::min(top, at.y);
+    bottom = std::max(bottom, at.y);
+  }
+  // A pixel's margin, as the clipping keeps.
+  return right > -1 && bottom > -1 && left < screen_.frameSize().width + 1 &&
+         top < screen_.frameSize().height + 1;
 }
 
 void Renderer::drawTexture(SDL_Texture* texture, const Rect& area, const Affine& toPixels,
@@ -274,7 +313,8 @@ bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const 
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
-  if (size.width <= 0 || size.height <= 0) return;
+  // Nothing of it would show: its picture is neither decoded nor made into a texture.
+  if (size.width <= 0 || size.height <= 0 || !onOutput(sprite, toPixels)) return;
   if (SDL_Texture* texture = picture(sprite.picture()))
     drawTexture(texture, {{0, 0}, size}, toPixels, alpha);
   else

@@ -52,6 +52,18 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
+  // A node the tree shows, where and how opaque.
+  struct Shown {
+    Node* node;
+    Affine toPixels;
+    double alpha;
+  };
+
+  // The nodes of the tree that show, in drawing order, into shown_.
+  void gather(Node& root);
+  // Has the pictures of shown_ that have no texture yet decoded together.
+  void decodeAhead();
+  bool onOutput(const Sprite& sprite, const Affine& toPixels) const;
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
@@ -88,6 +100,8 @@ class Renderer {
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Shown> shown_;
+  std::vector<std::string> wanted_;
 };
 
 }  // namespace engine

@@ -2,36 +2,94 @@
 #include "engine/Textures.hpp"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/Files.hpp"
-#include "engine/PictureFile.hpp"
+#include "engine/Log.hpp"
 
 namespace engine {
 
-void Textures::FreeSurface::operator()(SDL_Surface* surface) const {
-  SDL_FreeSurface(surface);
+Textures::Textures(const Files& files, const PictureCacheConfig& config)
+    : files_(files), budgetBytes_(config.budgetBytes), workers_(config.decodeThreads) {
+  // The decoder's first use sets it up; done here, before any worker decodes.
+  IMG_Init(IMG_INIT_PNG);
 }
 
 SDL_Surface* Textures::picture(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second.get();
-  SDL_Surface* surface = nullptr;
-  if (StreamRef stream = files_.open(file)) surface = decodePicture(stream.release(), file);
-  pictures_[file].reset(surface);  // a miss is remembered too, until the next purge
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    it->second.inUse = true;
+    it->second.lastAsked = ++asked_;
+    return it->second.picture.get();
+  }
+  if (missing_.contains(file)) return nullptr;
+  if (const auto it = ahead_.find(file); it != ahead_.end()) {
+    DecodedPicture decoded = it->second.get();
+    ahead_.erase(it);
+    return take(file, std::move(decoded), true);
+  }
+  DecodedPicture decoded;
+  if (StreamRef stream = files_.open(file)) decoded = decodePictureQuietly(stream.release(), file);
+  return take(file, std::move(decoded), true);
+}
+
+void Textures::decodeAhead(const std::vector<std::string>& files) {
+  if (workers_.threadCount() == 0) return;
+  for (const std::string& file : files) {
+    if (decoded_.contains(file) || ahead_.contains(file) || missing_.contains(file)) continue;
+    StreamRef stream = files_.open(file);
+    if (!stream) continue;  // found missing when asked for
+    ahead_.emplace(file, workers_.submit([source = stream.release(), file] {
+      return decodePictureQuietly(source, file);
+    }));
+  }
+}
+
+SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded, bool inUse) {
+  if (inUse && !decoded.refusal.empty()) logText(decoded.refusal);
+  if (!decoded.picture) {
+    if (inUse) missing_.insert(file);  // a miss is remembered too, until the next purge
+    return nullptr;
+  }
+  Decoded& entry = decoded_[file];
+  entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
+  entry.picture = std::move(decoded.picture);
+  entry.lastAsked = ++asked_;
+  entry.inUse = inUse;
+  decodedBytes_ += entry.bytes;
+  SDL_Surface* surface = entry.picture.get();
+  trimToBudget();
   return surface;
 }
 
+void Textures::trimToBudget() {
+  while (decodedBytes_ > budgetBytes_) {
+    auto oldest = decoded_.end();
+    for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
+      if (!it->second.inUse &&
+          (oldest == decoded_.end() || it->second.lastAsked < oldest->second.lastAsked))
+        oldest = it;
+    if (oldest == decoded_.end()) return;  // every picture held is in use
+    drop(oldest);
+  }
+}
+
+void Textures::drop(std::map<std::string, Decoded>::iterator it) {
+  decodedBytes_ -= it->second.bytes;
+  decoded_.erase(it);
+}
+
 std::optional<Size> Textures::size(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) {
-    const SDL_Surface* surface = it->second.get();
-    if (surface == nullptr) return std::nullopt;
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    const SDL_Surface* surface = it->second.picture.get();
     return Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
   }
+  if (missing_.contains(file)) return std::nullopt;
   if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
   // Only the header: a picture that is never drawn is never decoded.
   std::optional<PixelSize> pixels;
   if (StreamRef stream = files_.open(file)) pixels = acceptedPictureSize(stream.get(), file);
   if (!pixels) {
-    pictures_[file].reset();  // a miss is remembered, and said once, until the next purge
+    missing_.insert(file);  // a miss is remembered, and said once, until the next purge
     return std::nullopt;
   }
   const Size size{static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
@@ -40,20 +98,35 @@ std::optional<Size> Textures::size(const std::string& file) {
 }
 
 std::size_t Textures::cachedCount() const {
-  std::size_t count = sizes_.size();
-  for (const auto& [file, picture] : pictures_) count += sizes_.contains(file) ? 0 : 1;
+  std::size_t count = sizes_.size() + missing_.size();
+  for (const auto& [file, decoded] : decoded_)
+    count += decoded.inUse && !sizes_.contains(file) ? 1 : 0;
   return count;
 }
 
 void Textures::forget(const std::string& file) {
-  const bool decoded = pictures_.erase(file) > 0;
+  bool known = missing_.erase(file) > 0;
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    drop(it);
+    known = true;
+  }
+  ahead_.erase(file);  // a decode still running is let go when it ends
   sizes_.erase(file);
-  if (decoded) ++generation_;
+  if (known) ++generation_;
 }
 
-void Textures::purge() {
-  pictures_.clear();
+void Textures::purge(Keep keep) {
   sizes_.clear();
+  missing_.clear();
+  // What was decoded ahead and not asked for yet is kept like the rest.
+  for (auto& [file, result] : ahead_) take(file, result.get(), false);
+  ahead_.clear();
+  for (auto& [file, decoded] : decoded_) decoded.inUse = false;
+  if (keep == Keep::Nothing) {
+    decoded_.clear();
+    decodedBytes_ = 0;
+  }
+  trimToBudget();
   ++generation_;
 }
 

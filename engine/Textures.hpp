@@ -1,13 +1,20 @@
-// The picture cache: pictures by file name, their sizes, and purge-all.
+// The picture cache: pictures by file name, their sizes, and the purge. Decoded pixels outlast
+// a purge within a byte budget, the least recently asked for going first, and pictures about
+// to be drawn may be decoded ahead on worker threads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.hpp"
+#include "engine/PictureFile.hpp"
+#include "engine/WorkerPool.hpp"
 
 struct SDL_Surface;
 
@@ -15,33 +22,71 @@ namespace engine {
 
 class Files;
 
+struct PictureCacheConfig {
+  // The most bytes of decoded pixels held once the pictures asked for since the last purge are
+  // counted in; those are never let go before the next purge, so the cache may hold more
+  // while a scene shows more. 0: a purge lets go of every picture.
+  std::size_t budgetBytes = std::size_t{32} << 20;
+  // Threads that decode pictures ahead of their drawing; 0: every picture is decoded when it
+  // is first asked for.
+  unsigned decodeThreads = 3;
+};
+
 class Textures {
  public:
-  explicit Textures(const Files& files) : files_(files) {}
+  explicit Textures(const Files& files, const PictureCacheConfig& config = {});
 
   // The picture's size in points, from its header when it has not been decoded; nothing when
   // the file is missing or refused.
   std::optional<Size> size(const std::string& file);
-  // The decoded picture, kept until the next purge; nothing when missing or unreadable.
+  // The decoded picture, held until the next purge at least; nothing when missing or
+  // unreadable. Waits for the picture when it is being decoded ahead.
   SDL_Surface* picture(const std::string& file);
-  void purge();
+  // Starts decoding these pictures on the worker threads, those not decoded, being decoded or
+  // known to be missing. What a refused file's log line says comes when it is asked for, as
+  // without decoding ahead.
+  void decodeAhead(const std::vector<std::string>& files);
+
+  enum class Keep { WithinBudget, Nothing };
+  // Forgets the sizes, the missing files and which pictures are in use: the decoded pixels
+  // stay within the budget, unless the memory is wanted back (Keep::Nothing).
+  void purge(Keep keep = Keep::WithinBudget);
   // Drops one picture, whose file has just been written anew.
   void forget(const std::string& file);
-  // The pictures known until the next purge: decoded, sized from their headers, or missing.
+
+  // The pictures known until the next purge: in use, sized from their headers, or missing.
   std::size_t cachedCount() const;
+  // The bytes of decoded pixels held, in use or kept from before the last purge.
+  std::size_t decodedBytes() const { return decodedBytes_; }
+  bool holdsPixelsOf(const std::string& file) const { return decoded_.contains(file); }
   const Files& files() const { return files_; }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }
 
  private:
-  struct FreeSurface {
-    void operator()(SDL_Surface* surface) const;
+  struct Decoded {
+    PictureRef picture;
+    std::size_t bytes = 0;
+    std::uint64_t lastAsked = 0;
+    bool inUse = false;  // asked for since the last purge
   };
 
+  // Takes in a decode's result, logging its refusal; the picture, or nothing for a miss.
+  SDL_Surface* take(const std::string& file, DecodedPicture decoded, bool inUse);
+  // Lets go of the least recently asked for pictures not in use until the budget is met.
+  void trimToBudget();
+  void drop(std::map<std::string, Decoded>::iterator it);
+
   const Files& files_;
-  std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> pictures_;
+  const std::size_t budgetBytes_;
+  std::map<std::string, Decoded> decoded_;
+  std::map<std::string, std::future<DecodedPicture>> ahead_;  // being decoded on the workers
+  std::set<std::string> missing_;      // missing or refused, until the next purge
   std::map<std::string, Size> sizes_;  // read from headers, until the next purge
+  std::size_t decodedBytes_ = 0;
+  std::uint64_t asked_ = 0;
   std::uint64_t generation_ = 0;
+  WorkerPool workers_;  // last: joined before the rest goes
 };
 
 }  // namespace engine
