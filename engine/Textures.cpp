@@ -25,11 +25,11 @@ SDL_Surface* Textures::picture(const std::string& file) {
   if (const auto it = ahead_.find(file); it != ahead_.end()) {
     DecodedPicture decoded = it->second.get();
     ahead_.erase(it);
-    return take(file, std::move(decoded), true);
+    return take(file, std::move(decoded));
   }
   DecodedPicture decoded;
   if (StreamRef stream = files_.open(file)) decoded = decodePictureQuietly(stream.release(), file);
-  return take(file, std::move(decoded), true);
+  return take(file, std::move(decoded));
 }
 
 void Textures::decodeAhead(const std::vector<std::string>& files) {
@@ -44,17 +44,17 @@ void Textures::decodeAhead(const std::vector<std::string>& files) {
   }
 }
 
-SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded, bool inUse) {
-  if (inUse && !decoded.refusal.empty()) logText(decoded.refusal);
+SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
+  if (!decoded.refusal.empty()) logText(decoded.refusal);
   if (!decoded.picture) {
-    if (inUse) missing_.insert(file);  // a miss is remembered too, until the next purge
+    missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
   Decoded& entry = decoded_[file];
   entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
   entry.picture = std::move(decoded.picture);
   entry.lastAsked = ++asked_;
-  entry.inUse = inUse;
+  entry.inUse = true;
   decodedBytes_ += entry.bytes;
   SDL_Surface* surface = entry.picture.get();
   trimToBudget();
@@ -118,14 +118,13 @@ void Textures::forget(const std::string& file) {
 void Textures::purge(Keep keep) {
   sizes_.clear();
   missing_.clear();
-  // What was decoded ahead and not asked for yet is kept like the rest.
-  for (auto& [file, result] : ahead_) take(file, result.get(), false);
-  ahead_.clear();
+  ahead_.clear();  // never asked for: a decode still running is let go when it ends
+  std::erase_if(decoded_, [this, keep](const auto& entry) {
+    const bool kept = entry.second.inUse && keep == Keep::WithinBudget;
+    if (!kept) decodedBytes_ -= entry.second.bytes;
+    return !kept;
+  });
   for (auto& [file, decoded] : decoded_) decoded.inUse = false;
-  if (keep == Keep::Nothing) {
-    decoded_.clear();
-    decodedBytes_ = 0;
-  }
   trimToBudget();
   ++generation_;
 }

@@ -1,6 +1,6 @@
-// The picture cache: pictures by file name, their sizes, and the purge. Decoded pixels outlast
-// a purge within a byte budget, the least recently asked for going first, and pictures about
-// to be drawn may be decoded ahead on worker threads.
+// The picture cache: pictures by file name, their sizes, and the purge. The pictures asked for
+// between two purges outlast the second within a byte budget, the least recently asked for
+// going first; pictures about to be drawn may be decoded ahead on worker threads.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +48,9 @@ class Textures {
   void decodeAhead(const std::vector<std::string>& files);
 
   enum class Keep { WithinBudget, Nothing };
-  // Forgets the sizes, the missing files and which pictures are in use: the decoded pixels
-  // stay within the budget, unless the memory is wanted back (Keep::Nothing).
+  // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
+  // decoded within the budget, unless the memory is wanted back (Keep::Nothing); the others
+  // go, as do decodes ahead not asked for.
   void purge(Keep keep = Keep::WithinBudget);
   // Drops one picture, whose file has just been written anew.
   void forget(const std::string& file);
@@ -72,7 +73,7 @@ class Textures {
   };
 
   // Takes in a decode's result, logging its refusal; the picture, or nothing for a miss.
-  SDL_Surface* take(const std::string& file, DecodedPicture decoded, bool inUse);
+  SDL_Surface* take(const std::string& file, DecodedPicture decoded);
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);
