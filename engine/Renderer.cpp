@@ -117,9 +117,22 @@ SDL_Texture* Renderer::dot() {
 }
 
 void Renderer::dropPictures() {
-  for (auto& [file, texture] : pictures_)
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [file, made] : pictures_)
+    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
   pictures_.clear();
+}
+
+void Renderer::keepDrawnPictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    PictureTexture& made = it->second;
+    if (made.texture != nullptr && made.drawn && textures_.stillHeld(it->first, made.decode)) {
+      made.drawn = false;
+      ++it;
+      continue;
+    }
+    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
+    it = pictures_.erase(it);
+  }
 }
 
 void Renderer::dropPlaceholders() {
@@ -141,8 +154,18 @@ SDL_Texture* Renderer::upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* Renderer::picture(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second;
-  return pictures_[file] = upload(textures_.picture(file));
+  if (const auto it = pictures_.find(file); it != pictures_.end()) {
+    it->second.drawn = true;
+    return it->second.texture;
+  }
+  keepPicture(file, textures_.picture(file));
+  PictureTexture& made = pictures_[file];
+  made.drawn = true;
+  return made.texture;
+}
+
+void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
+  pictures_[file] = {upload(surface), textures_.decodeNumber(file), false};
 }
 
 const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
@@ -177,7 +200,7 @@ SDL_Texture* Renderer::placeholder(Size size, Colour colour) {
 
 void Renderer::drawStage(const Stage& stage) {
   if (textures_.generation() != generation_) {
-    dropPictures();
+    keepDrawnPictures();
     dropPlaceholders();
     generation_ = textures_.generation();
   }
@@ -189,6 +212,7 @@ void Renderer::drawStage(const Stage& stage) {
     if (Scene* incoming = stage.runningScene()) {
       gather(*incoming);
       decodeAhead();
+      uploadDecoded();
     }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
     shade(fade * 2);
@@ -222,6 +246,11 @@ void Renderer::decodeAhead() {
     if (onOutput(*sprite, shown.toPixels)) wanted_.push_back(sprite->picture());
   }
   if (!wanted_.empty()) textures_.decodeAhead(wanted_);
+}
+
+void Renderer::uploadDecoded() {
+  for (const std::string& file : wanted_)
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) keepPicture(file, surface);
 }
 
 void Renderer::drawTree(Node& root) {

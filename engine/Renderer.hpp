@@ -52,6 +52,12 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
+  // A picture's texture, with the decode it was made from.
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;  // none for a missing picture
+    std::uint64_t decode = 0;
+    bool drawn = false;  // since the pictures last changed
+  };
   // A node the tree shows, where and how opaque.
   struct Shown {
     Node* node;
@@ -63,6 +69,8 @@ class Renderer {
   void gather(Node& root);
   // Has the pictures of shown_ that have no texture yet decoded together.
   void decodeAhead();
+  // Makes textures of those of the pictures wanted_ that are decoded by now.
+  void uploadDecoded();
   bool onOutput(const Sprite& sprite, const Affine& toPixels) const;
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
@@ -79,12 +87,16 @@ class Renderer {
   // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
   // come in their colours, since tinting at each draw is slow in software.
   SDL_Texture* picture(const std::string& file);
+  void keepPicture(const std::string& file, SDL_Surface* surface);
   const Picture& label(const std::string& text, bool darkInk);
   SDL_Texture* placeholder(Size size, Colour colour);
   SDL_Texture* upload(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   void dropPictures();
+  // After a purge: keeps the textures drawn since the one before whose pictures are still held
+  // as they were, lets the others go.
+  void keepDrawnPictures();
   void dropPlaceholders();
 
   SDL_Renderer* target_;
@@ -93,7 +105,7 @@ class Renderer {
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
-  std::map<std::string, SDL_Texture*> pictures_;
+  std::map<std::string, PictureTexture> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, SDL_Texture*> placeholders_;
   SDL_Texture* dot_ = nullptr;

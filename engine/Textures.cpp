@@ -4,26 +4,52 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
+
+namespace {
+
+// Decoded pictures are megabytes each and come and go with the scenes. Once the first is freed,
+// glibc would raise its threshold for mapping blocks of their size and serve later ones from
+// its heaps, and it never gives back the free top of the heaps of threads other than the main
+// one: what the decoding threads held would stay resident. A fixed threshold keeps every
+// picture in a mapping of its own, returned whole when freed.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)done;
+#endif
+}
+
+}  // namespace
 
 Textures::Textures(const Files& files, const PictureCacheConfig& config)
     : files_(files), budgetBytes_(config.budgetBytes), workers_(config.decodeThreads) {
   // The decoder's first use sets it up; done here, before any worker decodes.
   IMG_Init(IMG_INIT_PNG);
+  mapLargeBlocksApart();
+}
+
+SDL_Surface* Textures::use(Decoded& decoded) {
+  decoded.inUse = true;
+  decoded.lastAsked = ++asked_;
+  return decoded.picture.get();
 }
 
 SDL_Surface* Textures::picture(const std::string& file) {
-  if (const auto it = decoded_.find(file); it != decoded_.end()) {
-    it->second.inUse = true;
-    it->second.lastAsked = ++asked_;
-    return it->second.picture.get();
-  }
+  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
   if (missing_.contains(file)) return nullptr;
   if (const auto it = ahead_.find(file); it != ahead_.end()) {
-    DecodedPicture decoded = it->second.get();
+    DecodedPicture decoded =
+        it->second.refused ? std::move(*it->second.refused) : it->second.result.get();
     ahead_.erase(it);
     return take(file, std::move(decoded));
   }
@@ -38,10 +64,38 @@ void Textures::decodeAhead(const std::vector<std::string>& files) {
     if (decoded_.contains(file) || ahead_.contains(file) || missing_.contains(file)) continue;
     StreamRef stream = files_.open(file);
     if (!stream) continue;  // found missing when asked for
-    ahead_.emplace(file, workers_.submit([source = stream.release(), file] {
-      return decodePictureQuietly(source, file);
-    }));
+    ahead_.emplace(file, Ahead{workers_.submit([source = stream.release(), file] {
+                                 return decodePictureQuietly(source, file);
+                               }),
+                               std::nullopt});
   }
+}
+
+SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
+  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
+  const auto it = ahead_.find(file);
+  if (it == ahead_.end() || it->second.refused ||
+      it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return nullptr;
+  DecodedPicture decoded = it->second.result.get();
+  if (!decoded.picture || !decoded.refusal.empty()) {
+    it->second.refused = std::move(decoded);
+    return nullptr;
+  }
+  ahead_.erase(it);
+  return take(file, std::move(decoded));
+}
+
+std::uint64_t Textures::decodeNumber(const std::string& file) const {
+  const auto it = decoded_.find(file);
+  return it == decoded_.end() ? 0 : it->second.number;
+}
+
+bool Textures::stillHeld(const std::string& file, std::uint64_t number) {
+  const auto it = decoded_.find(file);
+  if (it == decoded_.end() || it->second.number != number) return false;
+  use(it->second);
+  return true;
 }
 
 SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
@@ -53,6 +107,7 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
   Decoded& entry = decoded_[file];
   entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
   entry.picture = std::move(decoded.picture);
+  entry.number = ++decodes_;
   entry.lastAsked = ++asked_;
   entry.inUse = true;
   decodedBytes_ += entry.bytes;

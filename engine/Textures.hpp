@@ -46,6 +46,17 @@ class Textures {
   // known to be missing. What a refused file's log line says comes when it is asked for, as
   // without decoding ahead.
   void decodeAhead(const std::vector<std::string>& files);
+  // The picture when it is decoded by now, as picture() gives it, without waiting; nothing
+  // when it is still being decoded, not asked to be decoded ahead, or refused (its log line
+  // then comes when picture() asks for it).
+  SDL_Surface* pictureIfDecoded(const std::string& file);
+
+  // The number of the decode whose pixels are held for `file`, new at each decode; 0 when none
+  // is held.
+  std::uint64_t decodeNumber(const std::string& file) const;
+  // Whether the picture held for `file` is still the decode numbered `number`; if so it is in
+  // use again, as though asked for, so that a drawer keeps its texture across a purge.
+  bool stillHeld(const std::string& file, std::uint64_t number);
 
   enum class Keep { WithinBudget, Nothing };
   // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
@@ -67,6 +78,7 @@ class Textures {
  private:
   struct Decoded {
     PictureRef picture;
+    std::uint64_t number = 0;
     std::size_t bytes = 0;
     std::uint64_t lastAsked = 0;
     bool inUse = false;  // asked for since the last purge
@@ -81,11 +93,20 @@ class Textures {
   const Files& files_;
   const std::size_t budgetBytes_;
   std::map<std::string, Decoded> decoded_;
-  std::map<std::string, std::future<DecodedPicture>> ahead_;  // being decoded on the workers
-  std::set<std::string> missing_;      // missing or refused, until the next purge
-  std::map<std::string, Size> sizes_;  // read from headers, until the next purge
+  struct Ahead {
+    std::future<DecodedPicture> result;
+    std::optional<DecodedPicture> refused;  // come back early, told when asked for
+  };
+
+  // Marks a held picture as asked for.
+  SDL_Surface* use(Decoded& decoded);
+
+  std::map<std::string, Ahead> ahead_;  // being decoded on the workers
+  std::set<std::string> missing_;       // missing or refused, until the next purge
+  std::map<std::string, Size> sizes_;   // read from headers, until the next purge
   std::size_t decodedBytes_ = 0;
   std::uint64_t asked_ = 0;
+  std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
   WorkerPool workers_;  // last: joined before the rest goes
 };
