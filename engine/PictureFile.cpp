@@ -15,6 +15,7 @@ namespace {
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kHeaderBytes = 24;  // signature, the first chunk's length and type, size
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::uint32_t bigEndian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -58,6 +59,11 @@ std::optional<PixelSize> checkHeader(SDL_RWops* source, const std::string& name,
   return size;
 }
 
+PictureRef inPictureFormat(PictureRef picture) {
+  if (!picture || picture->format->format == kPictureFormat) return picture;
+  return PictureRef(SDL_ConvertSurfaceFormat(picture.get(), kPictureFormat, 0));
+}
+
 }  // namespace
 
 void FreeSurface::operator()(SDL_Surface* surface) const {
@@ -86,7 +92,7 @@ DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name) 
       decoded.refusal =
           "picture " + name + ": damaged, a part runs past the file's end; drawn as a placeholder";
     else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
-      decoded.picture.reset(IMG_LoadPNG_RW(source));
+      decoded.picture = inPictureFormat(PictureRef(IMG_LoadPNG_RW(source)));
   }
   SDL_RWclose(source);
   return decoded;

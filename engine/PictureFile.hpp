@@ -39,7 +39,9 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
 // line decodePicture gives, when it would refuse the file. Leaves `source` open.
 std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name);
 
-// Decodes the PNG picture `source` holds, and closes it. A file that is no PNG, or whose
+// Decodes the PNG picture `source` holds, and closes it. Every picture comes in one format,
+// 32-bit ARGB whether the file has alpha or not, so that textures are made from it without a
+// conversion on the main thread. A file that is no PNG, or whose
 // header declares no pixels or more than kMostPicturePixels, is refused before decoding,
 // with a log line naming `name`; nothing then.
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);

@@ -27,6 +27,8 @@ namespace {
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
+// Pixels made into textures ahead in one frame of a fade, at most: about 4 ms of copying here.
+constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 
 // A length in whole pixels, at least one and at most `most`.
 int pixelsWithin(double length, double most) {
@@ -249,8 +251,14 @@ void Renderer::decodeAhead() {
 }
 
 void Renderer::uploadDecoded() {
-  for (const std::string& file : wanted_)
-    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) keepPicture(file, surface);
+  std::size_t bytes = 0;
+  for (const std::string& file : wanted_) {
+    if (bytes >= kUploadBytesAFrame) return;
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
+      keepPicture(file, surface);
+      bytes += static_cast<std::size_t>(surface->pitch) * surface->h;
+    }
+  }
 }
 
 void Renderer::drawTree(Node& root) {

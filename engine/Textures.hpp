@@ -26,7 +26,7 @@ struct PictureCacheConfig {
   // The most bytes of decoded pixels held once the pictures asked for since the last purge are
   // counted in; those are never let go before the next purge, so the cache may hold more
   // while a scene shows more. 0: a purge lets go of every picture.
-  std::size_t budgetBytes = std::size_t{32} << 20;
+  std::size_t budgetBytes = std::size_t{64} << 20;
   // Threads that decode pictures ahead of their drawing; 0: every picture is decoded when it
   // is first asked for.
   unsigned decodeThreads = 3;
