@@ -15,7 +15,7 @@ namespace {
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kHeaderBytes = 24;  // signature, the first chunk's length and type, size
-constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+static_assert(kPictureFormat == SDL_PIXELFORMAT_ARGB8888);
 
 std::uint32_t bigEndian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -60,7 +60,7 @@ std::optional<PixelSize> checkHeader(SDL_RWops* source, const std::string& name,
 }
 
 PictureRef inPictureFormat(PictureRef picture) {
-  if (!picture || picture->format->format == kPictureFormat) return picture;
+  if (!picture) return picture;  // the decoder never gives this format itself
   return PictureRef(SDL_ConvertSurfaceFormat(picture.get(), kPictureFormat, 0));
 }
 

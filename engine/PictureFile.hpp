@@ -12,6 +12,10 @@ struct SDL_Surface;
 
 namespace engine {
 
+// The pixel format pictures are decoded into: SDL_PIXELFORMAT_ARGB8888, alpha and all, which
+// textures are made from without a conversion.
+inline constexpr std::uint32_t kPictureFormat = 0x16362004;
+
 // The most pixels a picture may have: 4096 x 4096.
 inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{4096} * 4096;
 
@@ -39,10 +43,8 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
 // line decodePicture gives, when it would refuse the file. Leaves `source` open.
 std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name);
 
-// Decodes the PNG picture `source` holds, and closes it. Every picture comes in one format,
-// 32-bit ARGB whether the file has alpha or not, so that textures are made from it without a
-// conversion on the main thread. A file that is no PNG, or whose
-// header declares no pixels or more than kMostPicturePixels, is refused before decoding,
+// Decodes the PNG picture `source` holds, in kPictureFormat, and closes it. A file that is no PNG,
+// or whose header declares no pixels or more than kMostPicturePixels, is refused before decoding,
 // with a log line naming `name`; nothing then.
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);
 

@@ -35,7 +35,15 @@ Textures::Textures(const Files& files, const PictureCacheConfig& config)
     : files_(files), budgetBytes_(config.budgetBytes), workers_(config.decodeThreads) {
   // The decoder's first use sets it up; done here, before any worker decodes.
   IMG_Init(IMG_INIT_PNG);
+  // What the PNG decoder gives (indexed pictures have formats of their own), and the pictures'.
+  for (const Uint32 format :
+       {Uint32{SDL_PIXELFORMAT_RGB24}, Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{kPictureFormat}})
+    formats_.emplace_back(SDL_AllocFormat(format));
   mapLargeBlocksApart();
+}
+
+void Textures::FreeFormat::operator()(SDL_PixelFormat* format) const {
+  SDL_FreeFormat(format);
 }
 
 SDL_Surface* Textures::use(Decoded& decoded) {

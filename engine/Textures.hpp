@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/PictureFile.hpp"
 #include "engine/WorkerPool.hpp"
 
+struct SDL_PixelFormat;
 struct SDL_Surface;
 
 namespace engine {
@@ -108,6 +110,12 @@ class Textures {
   std::uint64_t asked_ = 0;
   std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
+  struct FreeFormat {
+    void operator()(SDL_PixelFormat* format) const;
+  };
+  // The pixel formats that decoding goes through, made here so that the decoding threads share
+  // these and never make or free one of them themselves.
+  std::vector<std::unique_ptr<SDL_PixelFormat, FreeFormat>> formats_;
   WorkerPool workers_;  // last: joined before the rest goes
 };
 
