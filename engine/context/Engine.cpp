@@ -22,7 +22,7 @@ std::unique_ptr<HostChannel> orNoHost(std::unique_ptr<HostChannel> channel) {
 
 Engine::Engine(EngineConfig config)
     : files_(config.assets, config.writable),
-      textures_(files_),
+      textures_(files_, config.pictures),
       audio_(trace_, orSilent(config.audio, files_)),
       host_(trace_, orNoHost(std::move(config.host))),
       platform_(config.platform ? std::move(config.platform)

@@ -41,6 +41,7 @@ struct EngineConfig {
   // Unsynced for a writable folder that goes when the process ends.
   Settings::Durability settingsDurability = Settings::Durability::Synced;
   std::vector<Trace::Sink> traceSinks;  // attached before anything can be reported
+  PictureCacheConfig pictures;
 };
 
 class Engine {

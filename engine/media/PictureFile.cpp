@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/basics/Log.hpp"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kHeaderBytes = 24;  // signature, the first chunk's length and type, size
+static_assert(kPictureFormat == SDL_PIXELFORMAT_ARGB8888);
 
 std::uint32_t bigEndian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -37,7 +39,36 @@ bool chunksFitTheFile(SDL_RWops* source) {
   return true;
 }
 
+// The size the header at where `source` stands declares, or why the file is refused.
+std::optional<PixelSize> checkHeader(SDL_RWops* source, const std::string& name,
+                                     std::string& refusal) {
+  unsigned char header[kHeaderBytes];
+  const std::size_t count = SDL_RWread(source, header, 1, sizeof header);
+  const std::optional<PixelSize> size = pngHeaderSize(header, count);
+  if (!size) {
+    refusal = "picture " + name + ": not a PNG file; drawn as a placeholder";
+    return std::nullopt;
+  }
+  if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
+      size->height == 0) {
+    refusal = "picture " + name + ": declares " + std::to_string(size->width) + " x " +
+              std::to_string(size->height) + " pixels, more than the " +
+              std::to_string(kMostPicturePixels) + " allowed; drawn as a placeholder";
+    return std::nullopt;
+  }
+  return size;
+}
+
+PictureRef inPictureFormat(PictureRef picture) {
+  if (!picture) return picture;  // the decoder never gives this format itself
+  return PictureRef(SDL_ConvertSurfaceFormat(picture.get(), kPictureFormat, 0));
+}
+
 }  // namespace
+
+void FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
 
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count) {
   if (count < kHeaderBytes || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0 ||
@@ -47,37 +78,30 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
 }
 
 std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name) {
-  unsigned char header[kHeaderBytes];
-  const std::size_t count = SDL_RWread(source, header, 1, sizeof header);
-  const std::optional<PixelSize> size = pngHeaderSize(header, count);
-  if (!size) {
-    logText("picture " + name + ": not a PNG file; drawn as a placeholder");
-    return std::nullopt;
-  }
-  if (std::uint64_t{size->width} * size->height > kMostPicturePixels || size->width == 0 ||
-      size->height == 0) {
-    logFormat(
-        "picture %s: declares %u x %u pixels, more than the %llu allowed; drawn as a "
-        "placeholder",
-        name.c_str(), size->width, size->height,
-        static_cast<unsigned long long>(kMostPicturePixels));
-    return std::nullopt;
-  }
+  std::string refusal;
+  const std::optional<PixelSize> size = checkHeader(source, name, refusal);
+  if (!refusal.empty()) logText(refusal);
   return size;
 }
 
-SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
-  if (source == nullptr) return nullptr;
-  SDL_Surface* picture = nullptr;
-  if (acceptedPictureSize(source, name)) {
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name) {
+  DecodedPicture decoded;
+  if (source == nullptr) return decoded;
+  if (checkHeader(source, name, decoded.refusal)) {
     if (!chunksFitTheFile(source))
-      logText("picture " + name + ": damaged, a part runs past the file's end; drawn as a " +
-              "placeholder");
+      decoded.refusal =
+          "picture " + name + ": damaged, a part runs past the file's end; drawn as a placeholder";
     else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
-      picture = IMG_LoadPNG_RW(source);
+      decoded.picture = inPictureFormat(PictureRef(IMG_LoadPNG_RW(source)));
   }
   SDL_RWclose(source);
-  return picture;
+  return decoded;
+}
+
+SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name) {
+  DecodedPicture decoded = decodePictureQuietly(source, name);
+  if (!decoded.refusal.empty()) logText(decoded.refusal);
+  return decoded.picture.release();
 }
 
 }  // namespace engine

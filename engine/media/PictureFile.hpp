@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,10 @@ struct SDL_RWops;
 struct SDL_Surface;
 
 namespace engine {
+
+// The pixel format pictures are decoded into: SDL_PIXELFORMAT_ARGB8888, alpha and all, which
+// textures are made from without a conversion.
+inline constexpr std::uint32_t kPictureFormat = 0x16362004;
 
 // The most pixels a picture may have: 4096 x 4096.
 inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{4096} * 4096;
@@ -19,6 +24,18 @@ struct PixelSize {
   std::uint32_t height = 0;
 };
 
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const;
+};
+using PictureRef = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// A picture decoded, or the reason it was refused (a log line), or neither when the file
+// could not be read at all.
+struct DecodedPicture {
+  PictureRef picture;
+  std::string refusal;
+};
+
 // The size a PNG header declares; nothing when the bytes do not start a PNG file.
 std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t count);
 
@@ -26,9 +43,13 @@ std::optional<PixelSize> pngHeaderSize(const unsigned char* bytes, std::size_t c
 // line decodePicture gives, when it would refuse the file. Leaves `source` open.
 std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::string& name);
 
-// Decodes the PNG picture `source` holds, and closes it. A file that is no PNG, or whose
-// header declares no pixels or more than kMostPicturePixels, is refused before decoding,
+// Decodes the PNG picture `source` holds, in kPictureFormat, and closes it. A file that is no PNG,
+// or whose header declares no pixels or more than kMostPicturePixels, is refused before decoding,
 // with a log line naming `name`; nothing then.
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);
+
+// The same without logging, so that it may run on any thread: the refusal comes back with
+// the result, for the caller to log.
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name);
 
 }  // namespace engine

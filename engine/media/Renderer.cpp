@@ -27,6 +27,8 @@ namespace {
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
+// Pixels made into textures ahead in one frame of a fade, at most: about 4 ms of copying here.
+constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 
 // A length in whole pixels, at least one and at most `most`.
 int pixelsWithin(double length, double most) {
@@ -127,8 +129,22 @@ SDL_Texture* Renderer::dot() {
 
 void Renderer::dropPictures() {
   for (auto& [file, made] : pictures_)
-    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
+    if (made.picture.texture != nullptr) SDL_DestroyTexture(made.picture.texture);
   pictures_.clear();
+}
+
+void Renderer::keepDrawnPictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    PictureTexture& made = it->second;
+    if (made.picture.texture != nullptr && made.drawn &&
+        textures_.stillHeld(it->first, made.decode)) {
+      made.drawn = false;
+      ++it;
+      continue;
+    }
+    if (made.picture.texture != nullptr) SDL_DestroyTexture(made.picture.texture);
+    it = pictures_.erase(it);
+  }
 }
 
 void Renderer::dropPlaceholders() {
@@ -178,8 +194,18 @@ SDL_Texture* Renderer::convertedIntoTexture(SDL_Surface* surface) {
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second;
-  return pictures_[file] = upload(textures_.picture(file));
+  if (const auto it = pictures_.find(file); it != pictures_.end()) {
+    it->second.drawn = true;
+    return it->second.picture;
+  }
+  keepPicture(file, textures_.picture(file));
+  PictureTexture& made = pictures_[file];
+  made.drawn = true;
+  return made.picture;
+}
+
+void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
+  pictures_[file] = {upload(surface), textures_.decodeNumber(file), false};
 }
 
 const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
@@ -214,7 +240,7 @@ const Renderer::Picture& Renderer::placeholder(Size size, Colour colour) {
 
 void Renderer::drawStage(const Stage& stage) {
   if (textures_.generation() != generation_) {
-    dropPictures();
+    keepDrawnPictures();
     dropPlaceholders();
     generation_ = textures_.generation();
   }
@@ -222,6 +248,12 @@ void Renderer::drawStage(const Stage& stage) {
   SDL_RenderClear(target_);
   const double fade = stage.fadeProgress();
   if (stage.inTransition() && fade < 0.5) {
+    // The scene that shows from the fade's middle on has its pictures decoded meanwhile.
+    if (Scene* incoming = stage.runningScene()) {
+      gather(*incoming);
+      decodeAhead();
+      uploadDecoded();
+    }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
     shade(fade * 2);
   } else if (Scene* running = stage.runningScene()) {
@@ -235,17 +267,47 @@ void Renderer::shade(double alpha) {
   SDL_RenderFillRect(target_, nullptr);
 }
 
-void Renderer::drawTree(Node& root) {
+void Renderer::gather(Node& root) {
   // Design points (origin bottom left) to frame pixels (origin top left).
   const Affine toFrame{screen_.scaleX(), 0, 0, -screen_.scaleY(), 0, screen_.frameSize().height};
+  shown_.clear();
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
-    if (alpha <= 0) continue;
-    const Affine toPixels = toFrame * node->nodeToWorld();
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
-      drawSprite(*sprite, toPixels, alpha);
-    else if (const auto* emitter = dynamic_cast<const Emitter*>(node))
-      drawParticles(*emitter, toPixels, alpha);
+    if (alpha > 0) shown_.push_back({node, toFrame * node->nodeToWorld(), alpha});
+  }
+}
+
+void Renderer::decodeAhead() {
+  wanted_.clear();
+  for (const Shown& shown : shown_) {
+    const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
+    if (sprite == nullptr || sprite->picture().empty() || pictures_.contains(sprite->picture()))
+      continue;
+    if (reachesOutput({{0, 0}, sprite->contentSize()}, shown.toPixels))
+      wanted_.push_back(sprite->picture());
+  }
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_);
+}
+
+void Renderer::uploadDecoded() {
+  std::size_t bytes = 0;
+  for (const std::string& file : wanted_) {
+    if (bytes >= kUploadBytesAFrame) return;
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
+      keepPicture(file, surface);
+      bytes += static_cast<std::size_t>(surface->pitch) * surface->h;
+    }
+  }
+}
+
+void Renderer::drawTree(Node& root) {
+  gather(root);
+  decodeAhead();
+  for (const Shown& shown : shown_) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node))
+      drawSprite(*sprite, shown.toPixels, shown.alpha);
+    else if (const auto* emitter = dynamic_cast<const Emitter*>(shown.node))
+      drawParticles(*emitter, shown.toPixels, shown.alpha);
   }
 }
 

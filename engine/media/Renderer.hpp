@@ -58,6 +58,25 @@ class Renderer {
     // The texels that show (only they are drawn), and whether all of them are opaque.
     PictureCover cover;
   };
+  // A picture's texture, with the decode it was made from.
+  struct PictureTexture {
+    Picture picture;  // no texture for a missing picture
+    std::uint64_t decode = 0;
+    bool drawn = false;  // since the pictures last changed
+  };
+  // A node the tree shows, where and how opaque.
+  struct Shown {
+    Node* node;
+    Affine toPixels;
+    double alpha;
+  };
+
+  // The nodes of the tree that show, in drawing order, into shown_.
+  void gather(Node& root);
+  // Has the pictures of shown_ that have no texture yet decoded together.
+  void decodeAhead();
+  // Makes textures of those of the pictures wanted_ that are decoded by now.
+  void uploadDecoded();
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
@@ -79,6 +98,7 @@ class Renderer {
   // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
   // come in their colours, since tinting at each draw is slow in software.
   const Picture& picture(const std::string& file);
+  void keepPicture(const std::string& file, SDL_Surface* surface);
   const Picture& label(const std::string& text, bool darkInk);
   const Picture& placeholder(Size size, Colour colour);
   Picture upload(SDL_Surface* surface);
@@ -86,6 +106,9 @@ class Renderer {
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   void dropPictures();
+  // After a purge: keeps the textures drawn since the one before whose pictures are still held
+  // as they were, lets the others go.
+  void keepDrawnPictures();
   void dropPlaceholders();
 
   SDL_Renderer* target_;
@@ -99,13 +122,15 @@ class Renderer {
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
-  std::map<std::string, Picture> pictures_;
+  std::map<std::string, PictureTexture> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;
   SDL_Texture* dot_ = nullptr;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Shown> shown_;
+  std::vector<std::string> wanted_;
 };
 
 }  // namespace engine

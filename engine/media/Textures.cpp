@@ -2,36 +2,157 @@
 #include "engine/media/Textures.hpp"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <chrono>
 
 #include "engine/basics/Files.hpp"
-#include "engine/media/PictureFile.hpp"
+#include "engine/basics/Log.hpp"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
-void Textures::FreeSurface::operator()(SDL_Surface* surface) const {
-  SDL_FreeSurface(surface);
+namespace {
+
+// Decoded pictures are megabytes each and come and go with the scenes. Once the first is freed,
+// glibc would raise its threshold for mapping blocks of their size and serve later ones from
+// its heaps, and it never gives back the free top of the heaps of threads other than the main
+// one: what the decoding threads held would stay resident. A fixed threshold keeps every
+// picture in a mapping of its own, returned whole when freed.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)done;
+#endif
+}
+
+}  // namespace
+
+Textures::Textures(const Files& files, const PictureCacheConfig& config)
+    : files_(files), budgetBytes_(config.budgetBytes), workers_(config.decodeThreads) {
+  // The decoder's first use sets it up; done here, before any worker decodes.
+  IMG_Init(IMG_INIT_PNG);
+  // What the PNG decoder gives (indexed pictures have formats of their own), and the pictures'.
+  for (const Uint32 format :
+       {Uint32{SDL_PIXELFORMAT_RGB24}, Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{kPictureFormat}})
+    formats_.emplace_back(SDL_AllocFormat(format));
+  mapLargeBlocksApart();
+}
+
+void Textures::FreeFormat::operator()(SDL_PixelFormat* format) const {
+  SDL_FreeFormat(format);
+}
+
+SDL_Surface* Textures::use(Decoded& decoded) {
+  decoded.inUse = true;
+  decoded.lastAsked = ++asked_;
+  return decoded.picture.get();
 }
 
 SDL_Surface* Textures::picture(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) return it->second.get();
-  SDL_Surface* surface = nullptr;
-  if (StreamRef stream = files_.open(file)) surface = decodePicture(stream.release(), file);
-  pictures_[file].reset(surface);  // a miss is remembered too, until the next purge
+  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
+  if (missing_.contains(file)) return nullptr;
+  if (const auto it = ahead_.find(file); it != ahead_.end()) {
+    DecodedPicture decoded =
+        it->second.refused ? std::move(*it->second.refused) : it->second.result.get();
+    ahead_.erase(it);
+    return take(file, std::move(decoded));
+  }
+  DecodedPicture decoded;
+  if (StreamRef stream = files_.open(file)) decoded = decodePictureQuietly(stream.release(), file);
+  return take(file, std::move(decoded));
+}
+
+void Textures::decodeAhead(const std::vector<std::string>& files) {
+  if (workers_.threadCount() == 0) return;
+  for (const std::string& file : files) {
+    if (decoded_.contains(file) || ahead_.contains(file) || missing_.contains(file)) continue;
+    StreamRef stream = files_.open(file);
+    if (!stream) continue;  // found missing when asked for
+    ahead_.emplace(file, Ahead{workers_.submit([source = stream.release(), file] {
+                                 return decodePictureQuietly(source, file);
+                               }),
+                               std::nullopt});
+  }
+}
+
+SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
+  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
+  const auto it = ahead_.find(file);
+  if (it == ahead_.end() || it->second.refused ||
+      it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return nullptr;
+  DecodedPicture decoded = it->second.result.get();
+  if (!decoded.picture || !decoded.refusal.empty()) {
+    it->second.refused = std::move(decoded);
+    return nullptr;
+  }
+  ahead_.erase(it);
+  return take(file, std::move(decoded));
+}
+
+std::uint64_t Textures::decodeNumber(const std::string& file) const {
+  const auto it = decoded_.find(file);
+  return it == decoded_.end() ? 0 : it->second.number;
+}
+
+bool Textures::stillHeld(const std::string& file, std::uint64_t number) {
+  const auto it = decoded_.find(file);
+  if (it == decoded_.end() || it->second.number != number) return false;
+  use(it->second);
+  return true;
+}
+
+SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
+  if (!decoded.refusal.empty()) logText(decoded.refusal);
+  if (!decoded.picture) {
+    missing_.insert(file);  // a miss is remembered too, until the next purge
+    return nullptr;
+  }
+  Decoded& entry = decoded_[file];
+  entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
+  entry.picture = std::move(decoded.picture);
+  entry.number = ++decodes_;
+  entry.lastAsked = ++asked_;
+  entry.inUse = true;
+  decodedBytes_ += entry.bytes;
+  SDL_Surface* surface = entry.picture.get();
+  trimToBudget();
   return surface;
 }
 
+void Textures::trimToBudget() {
+  while (decodedBytes_ > budgetBytes_) {
+    auto oldest = decoded_.end();
+    for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
+      if (!it->second.inUse &&
+          (oldest == decoded_.end() || it->second.lastAsked < oldest->second.lastAsked))
+        oldest = it;
+    if (oldest == decoded_.end()) return;  // every picture held is in use
+    drop(oldest);
+  }
+}
+
+void Textures::drop(std::map<std::string, Decoded>::iterator it) {
+  decodedBytes_ -= it->second.bytes;
+  decoded_.erase(it);
+}
+
 std::optional<Size> Textures::size(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) {
-    const SDL_Surface* surface = it->second.get();
-    if (surface == nullptr) return std::nullopt;
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    const SDL_Surface* surface = it->second.picture.get();
     return Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
   }
+  if (missing_.contains(file)) return std::nullopt;
   if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
   // Only the header: a picture that is never drawn is never decoded.
   std::optional<PixelSize> pixels;
   if (StreamRef stream = files_.open(file)) pixels = acceptedPictureSize(stream.get(), file);
   if (!pixels) {
-    pictures_[file].reset();  // a miss is remembered, and said once, until the next purge
+    missing_.insert(file);  // a miss is remembered, and said once, until the next purge
     return std::nullopt;
   }
   const Size size{static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
@@ -40,20 +161,34 @@ std::optional<Size> Textures::size(const std::string& file) {
 }
 
 std::size_t Textures::cachedCount() const {
-  std::size_t count = sizes_.size();
-  for (const auto& [file, picture] : pictures_) count += sizes_.contains(file) ? 0 : 1;
+  std::size_t count = sizes_.size() + missing_.size();
+  for (const auto& [file, decoded] : decoded_)
+    count += decoded.inUse && !sizes_.contains(file) ? 1 : 0;
   return count;
 }
 
 void Textures::forget(const std::string& file) {
-  const bool decoded = pictures_.erase(file) > 0;
+  bool known = missing_.erase(file) > 0;
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    drop(it);
+    known = true;
+  }
+  ahead_.erase(file);  // a decode still running is let go when it ends
   sizes_.erase(file);
-  if (decoded) ++generation_;
+  if (known) ++generation_;
 }
 
-void Textures::purge() {
-  pictures_.clear();
+void Textures::purge(Keep keep) {
   sizes_.clear();
+  missing_.clear();
+  ahead_.clear();  // never asked for: a decode still running is let go when it ends
+  std::erase_if(decoded_, [this, keep](const auto& entry) {
+    const bool kept = entry.second.inUse && keep == Keep::WithinBudget;
+    if (!kept) decodedBytes_ -= entry.second.bytes;
+    return !kept;
+  });
+  for (auto& [file, decoded] : decoded_) decoded.inUse = false;
+  trimToBudget();
   ++generation_;
 }
 

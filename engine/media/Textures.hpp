@@ -1,47 +1,122 @@
-// The picture cache: pictures by file name, their sizes, and purge-all.
+// The picture cache: pictures by file name, their sizes, and the purge. The pictures asked for
+// between two purges outlast the second within a byte budget, the least recently asked for
+// going first; pictures about to be drawn may be decoded ahead on worker threads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/basics/Geometry.hpp"
+#include "engine/basics/WorkerPool.hpp"
+#include "engine/media/PictureFile.hpp"
 
+struct SDL_PixelFormat;
 struct SDL_Surface;
 
 namespace engine {
 
 class Files;
 
+struct PictureCacheConfig {
+  // The most bytes of decoded pixels held once the pictures asked for since the last purge are
+  // counted in; those are never let go before the next purge, so the cache may hold more
+  // while a scene shows more. 0: a purge lets go of every picture.
+  std::size_t budgetBytes = std::size_t{64} << 20;
+  // Threads that decode pictures ahead of their drawing; 0: every picture is decoded when it
+  // is first asked for.
+  unsigned decodeThreads = 3;
+};
+
 class Textures {
  public:
-  explicit Textures(const Files& files) : files_(files) {}
+  explicit Textures(const Files& files, const PictureCacheConfig& config = {});
 
   // The picture's size in points, from its header when it has not been decoded; nothing when
   // the file is missing or refused.
   std::optional<Size> size(const std::string& file);
-  // The decoded picture, kept until the next purge; nothing when missing or unreadable.
+  // The decoded picture, held until the next purge at least; nothing when missing or
+  // unreadable. Waits for the picture when it is being decoded ahead.
   SDL_Surface* picture(const std::string& file);
-  void purge();
+  // Starts decoding these pictures on the worker threads, those not decoded, being decoded or
+  // known to be missing. What a refused file's log line says comes when it is asked for, as
+  // without decoding ahead.
+  void decodeAhead(const std::vector<std::string>& files);
+  // The picture when it is decoded by now, as picture() gives it, without waiting; nothing
+  // when it is still being decoded, not asked to be decoded ahead, or refused (its log line
+  // then comes when picture() asks for it).
+  SDL_Surface* pictureIfDecoded(const std::string& file);
+
+  // The number of the decode whose pixels are held for `file`, new at each decode; 0 when none
+  // is held.
+  std::uint64_t decodeNumber(const std::string& file) const;
+  // Whether the picture held for `file` is still the decode numbered `number`; if so it is in
+  // use again, as though asked for, so that a drawer keeps its texture across a purge.
+  bool stillHeld(const std::string& file, std::uint64_t number);
+
+  enum class Keep { WithinBudget, Nothing };
+  // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
+  // decoded within the budget, unless the memory is wanted back (Keep::Nothing); the others
+  // go, as do decodes ahead not asked for.
+  void purge(Keep keep = Keep::WithinBudget);
   // Drops one picture, whose file has just been written anew.
   void forget(const std::string& file);
-  // The pictures known until the next purge: decoded, sized from their headers, or missing.
+
+  // The pictures known until the next purge: in use, sized from their headers, or missing.
   std::size_t cachedCount() const;
+  // The bytes of decoded pixels held, in use or kept from before the last purge.
+  std::size_t decodedBytes() const { return decodedBytes_; }
+  bool holdsPixelsOf(const std::string& file) const { return decoded_.contains(file); }
   const Files& files() const { return files_; }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }
 
  private:
-  struct FreeSurface {
-    void operator()(SDL_Surface* surface) const;
+  struct Decoded {
+    PictureRef picture;
+    std::uint64_t number = 0;
+    std::size_t bytes = 0;
+    std::uint64_t lastAsked = 0;
+    bool inUse = false;  // asked for since the last purge
   };
 
+  // Takes in a decode's result, logging its refusal; the picture, or nothing for a miss.
+  SDL_Surface* take(const std::string& file, DecodedPicture decoded);
+  // Lets go of the least recently asked for pictures not in use until the budget is met.
+  void trimToBudget();
+  void drop(std::map<std::string, Decoded>::iterator it);
+
   const Files& files_;
-  std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> pictures_;
-  std::map<std::string, Size> sizes_;  // read from headers, until the next purge
+  const std::size_t budgetBytes_;
+  std::map<std::string, Decoded> decoded_;
+  struct Ahead {
+    std::future<DecodedPicture> result;
+    std::optional<DecodedPicture> refused;  // come back early, told when asked for
+  };
+
+  // Marks a held picture as asked for.
+  SDL_Surface* use(Decoded& decoded);
+
+  std::map<std::string, Ahead> ahead_;  // being decoded on the workers
+  std::set<std::string> missing_;       // missing or refused, until the next purge
+  std::map<std::string, Size> sizes_;   // read from headers, until the next purge
+  std::size_t decodedBytes_ = 0;
+  std::uint64_t asked_ = 0;
+  std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
+  struct FreeFormat {
+    void operator()(SDL_PixelFormat* format) const;
+  };
+  // The pixel formats that decoding goes through, made here so that the decoding threads share
+  // these and never make or free one of them themselves.
+  std::vector<std::unique_ptr<SDL_PixelFormat, FreeFormat>> formats_;
+  WorkerPool workers_;  // last: joined before the rest goes
 };
 
 }  // namespace engine

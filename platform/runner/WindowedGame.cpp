@@ -104,7 +104,7 @@ void WindowedGame::handle(const SDL_Event& event) {
       remakeTextures();
       return;
     case SDL_APP_LOWMEMORY:
-      engine().textures().purge();
+      engine().textures().purge(engine::Textures::Keep::Nothing);
       return;
     default:
       break;

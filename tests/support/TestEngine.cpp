@@ -12,7 +12,7 @@ std::filesystem::path makeTempFolder() {
   return pattern;
 }
 
-TestEngine::TestEngine(Options options) {
+TestEngine::TestEngine(Options options, const engine::PictureCacheConfig& pictures) {
   writable_ = options.writable;
   if (writable_.empty()) {
     writable_ = makeTempFolder();
@@ -24,6 +24,7 @@ TestEngine::TestEngine(Options options) {
   config.frame = options.frame;
   config.seed = options.seed;
   config.settingsDurability = options.settingsDurability;
+  config.pictures = pictures;
   auto platform = std::make_unique<engine::RecordingPlatform>();
   platform_ = platform.get();
   config.platform = std::move(platform);

@@ -22,7 +22,7 @@ class TestEngine {
   };
 
   TestEngine() : TestEngine(Options{}) {}
-  explicit TestEngine(Options options);
+  explicit TestEngine(Options options, const engine::PictureCacheConfig& pictures = {});
   ~TestEngine();
 
   engine::Engine& operator*() { return *engine_; }

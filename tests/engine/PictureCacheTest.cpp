@@ -1,0 +1,133 @@
+// The picture cache across purges: what it keeps within its budget, in which order it lets go,
+// a file written anew read anew once forgotten, and a budget of 0 keeping nothing.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/basics/Files.hpp"
+#include "engine/media/Textures.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr std::size_t kPictureBytes = kSide * kSide * 4;  // each test picture, decoded
+
+struct PictureCache : ::testing::Test {
+  std::filesystem::path assets = testing_support::makeTempFolder();
+  Files files{assets, assets};
+
+  void TearDown() override { std::filesystem::remove_all(assets); }
+
+  // A square picture in one colour, `side` pixels wide.
+  void write(const std::string& name, Uint8 red, int side = kSide) {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, red, 0, 0, 255));
+    IMG_SavePNG(picture, (assets / name).c_str());
+    SDL_FreeSurface(picture);
+  }
+  static Uint8 redOf(SDL_Surface* picture) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*static_cast<Uint32*>(picture->pixels), picture->format, &r, &g, &b, &a);
+    return r;
+  }
+  // Which of `names` the cache holds decoded.
+  static std::vector<std::string> held(const Textures& textures,
+                                       const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const std::string& name : names)
+      if (textures.holdsPixelsOf(name)) out.push_back(name);
+    return out;
+  }
+};
+
+TEST_F(PictureCache, KeepsWhatWasAskedForWithinTheBudgetAndLetsTheLeastRecentGoFirst) {
+  const std::vector<std::string> names = {"a.png", "b.png", "c.png", "d.png", "e.png"};
+  for (const std::string& name : names) write(name, 10);
+  Textures textures(files, {.budgetBytes = 3 * kPictureBytes, .decodeThreads = 0});
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) textures.picture(name);
+  // In use until the purge: held beyond the budget, as a scene showing them needs.
+  EXPECT_EQ(textures.decodedBytes(), 4 * kPictureBytes);
+  textures.purge();
+  EXPECT_EQ(held(textures, names), (std::vector<std::string>{"b.png", "c.png", "d.png"}));
+  // A kept picture asked for again comes from memory; a new one pushes out the least recent
+  // of those not in use.
+  textures.picture("b.png");
+  textures.picture("e.png");
+  EXPECT_EQ(held(textures, names), (std::vector<std::string>{"b.png", "d.png", "e.png"}));
+  EXPECT_EQ(textures.decodedBytes(), 3 * kPictureBytes);
+}
+
+TEST_F(PictureCache, AKeptPictureIsNotReadAgainButAForgottenOneIs) {
+  write("photo.png", 10);
+  Textures textures(files, {.budgetBytes = 4 * kPictureBytes, .decodeThreads = 0});
+  SDL_Surface* first = textures.picture("photo.png");
+  ASSERT_NE(first, nullptr);
+  const std::uint64_t generation = textures.generation();
+  textures.purge();
+  EXPECT_GT(textures.generation(), generation);  // drawers still let their textures go
+  write("photo.png", 200, 2 * kSide);
+  EXPECT_EQ(textures.picture("photo.png"), first);
+  EXPECT_EQ(textures.size("photo.png"), (Size{kSide, kSide}));
+  const std::uint64_t beforeForget = textures.generation();
+  textures.forget("photo.png");
+  EXPECT_GT(textures.generation(), beforeForget);
+  SDL_Surface* again = textures.picture("photo.png");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->w, 2 * kSide);
+  EXPECT_EQ(redOf(again), 200);
+}
+
+TEST_F(PictureCache, WhatIsKeptAndHowMuch) {
+  struct Case {
+    const char* what;
+    std::size_t budget;
+    Textures::Keep keep;
+    int purges;  // with the picture asked for before the first only
+    std::size_t heldBytes;
+  };
+  const std::vector<Case> cases = {
+      {"a budget of 0 keeps nothing across a purge", 0, Textures::Keep::WithinBudget, 1, 0},
+      {"a picture larger than the budget is not kept", kPictureBytes - 1,
+       Textures::Keep::WithinBudget, 1, 0},
+      {"a picture in use is kept across one purge", kPictureBytes, Textures::Keep::WithinBudget, 1,
+       kPictureBytes},
+      {"one not asked for between two purges goes at the second", 8 * kPictureBytes,
+       Textures::Keep::WithinBudget, 2, 0},
+      {"a purge for memory keeps nothing", 8 * kPictureBytes, Textures::Keep::Nothing, 1, 0},
+  };
+  for (const Case& c : cases) {
+    write("one.png", 10);
+    Textures textures(files, {.budgetBytes = c.budget, .decodeThreads = 0});
+    ASSERT_NE(textures.picture("one.png"), nullptr) << c.what;
+    EXPECT_EQ(textures.decodedBytes(), kPictureBytes) << c.what;  // in use: held, whatever
+    for (int i = 0; i < c.purges; ++i) textures.purge(c.keep);
+    EXPECT_EQ(textures.decodedBytes(), c.heldBytes) << c.what;
+    // Once let go, the file is read again: a file changed meanwhile shows as it is now.
+    write("one.png", 99);
+    EXPECT_EQ(redOf(textures.picture("one.png")), c.heldBytes == 0 ? 99 : 10) << c.what;
+  }
+}
+
+TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
+  write("shown.png", 10);
+  write("sized.png", 20);
+  for (const std::size_t budget : {std::size_t{0}, 8 * kPictureBytes}) {
+    Textures textures(files, {.budgetBytes = budget, .decodeThreads = 0});
+    textures.picture("shown.png");
+    textures.size("sized.png");
+    textures.size("missing.png");
+    EXPECT_EQ(textures.cachedCount(), 3u) << budget;
+    textures.purge();
+    EXPECT_EQ(textures.cachedCount(), 0u) << budget;
+  }
+}
+
+}  // namespace
