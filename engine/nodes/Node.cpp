@@ -23,6 +23,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+  ++treeRevision_;
   // Whoever still holds one of its actions (a timeline, say) must see that it is over.
   for (const Ref<Action>& action : actions_) action->setCancelled(true);
   for (const Ref<Node>& child : children_) child->parent_ = nullptr;
@@ -67,6 +68,7 @@ void Node::removeChild(Node* child) {
   if (it == children_.end()) return;
   Ref<Node> keep = *it;  // alive until its leave handlers have run
   children_.erase(it);
+  ++treeRevision_;
   if (keep->onStage_) keep->leaveStage();
   keep->parent_ = nullptr;
 }
@@ -104,6 +106,7 @@ Node* Node::findDescendant(const std::string& name) const {
 }
 
 void Node::sortChildren() {
+  ++treeRevision_;
   std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
     if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
     return a->arrival_ < b->arrival_;
@@ -136,6 +139,7 @@ void Node::runAction(Ref<Action> action) {
   if (!action) return;
   action->setCancelled(false);
   action->setFirstFrame(NodeServices::current().stage.frame() + 1);
+  if (actions_.empty()) ++treeRevision_;
   actions_.push_back(action);
   if (!onStage_) return;
   // What is due at once happens at once; the rest of its time counts from the next frame.

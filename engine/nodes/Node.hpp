@@ -89,6 +89,11 @@ class Node : public RefCounted {
   // Advances this node's actions by one frame; the stage calls it.
   void stepActions(Seconds dt, std::int64_t frame);
 
+  // Moves on whenever a walk of some tree could find other nodes with actions, or find them
+  // in another order: a child added or removed, children re-sorted, a node's first action
+  // started, a node destroyed. Nodes live on the main thread, and so does this count.
+  static std::uint64_t treeRevision() { return treeRevision_; }
+
   bool onStage() const { return onStage_; }
   Scene* scene() const;
 
@@ -105,6 +110,7 @@ class Node : public RefCounted {
  private:
   void sortChildren();
 
+  static inline std::uint64_t treeRevision_ = 0;
   std::string name_;
   Vec2 position_;
   Vec2 anchor_;

@@ -95,17 +95,29 @@ void Stage::finishTransition() {
   scene->finishTransition();
 }
 
-void Stage::stepTree(Node* root) {
-  if (root == nullptr) return;
-  // The busy nodes are held until all have stepped: a callback may take others off the tree.
+void Stage::walkForMovingNodes(Node* root, MovingNodes& moving) {
+  moving.root = root;
+  moving.revision = Node::treeRevision();
+  moving.nodes.clear();
   pending_.assign(1, root);
   while (!pending_.empty()) {
     Node* node = pending_.back();
     pending_.pop_back();
-    if (node->actionCount() > 0) busy_.emplace_back(node);
+    if (node->actionCount() > 0) moving.nodes.push_back(node);
     const auto& children = node->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) pending_.push_back(it->get());
   }
+}
+
+void Stage::stepTree(Node* root, MovingNodes& moving) {
+  if (root == nullptr) return;
+  // Between walks no node has started its first action and the tree has kept its shape, so
+  // the nodes with actions now are those of the last walk that still have some.
+  if (moving.root != root || moving.revision != Node::treeRevision())
+    walkForMovingNodes(root, moving);
+  // The busy nodes are held until all have stepped: a callback may take others off the tree.
+  for (Node* node : moving.nodes)
+    if (node->actionCount() > 0) busy_.emplace_back(node);
   for (const Ref<Node>& node : busy_)
     if (node->onStage()) node->stepActions(kFrameSeconds, frame_);
   busy_.clear();
@@ -121,8 +133,8 @@ void Stage::advanceFrame() {
     }
     const Ref<Scene> running = running_;
     const Ref<Scene> outgoing = outgoing_;
-    stepTree(outgoing.get());
-    stepTree(running.get());
+    stepTree(outgoing.get(), movingOutgoing_);
+    stepTree(running.get(), movingRunning_);
   }
   for (const auto& hook : frameEnd_)
     if (!ended_) hook();

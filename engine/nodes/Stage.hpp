@@ -59,8 +59,18 @@ class Stage {
   void shutDown();
 
  private:
+  // The nodes of one tree that had actions when it was last walked, in the walk's order:
+  // depth first, each node before its children, children in drawing order. Valid while the
+  // root and the tree's revision are those of that walk.
+  struct MovingNodes {
+    const Node* root = nullptr;
+    std::uint64_t revision = 0;
+    std::vector<Node*> nodes;
+  };
+
   void finishTransition();
-  void stepTree(Node* root);
+  void stepTree(Node* root, MovingNodes& moving);
+  void walkForMovingNodes(Node* root, MovingNodes& moving);
   void announce(const char* kind, Scene& scene);
 
   Trace& trace_;
@@ -74,6 +84,8 @@ class Stage {
   bool ended_ = false;
   std::function<Ref<Scene>()> firstOverride_;
   std::vector<std::function<void()>> frameEnd_;
+  MovingNodes movingOutgoing_;
+  MovingNodes movingRunning_;
   // stepTree's lists, kept so that every frame reuses their storage.
   std::vector<Node*> pending_;
   std::vector<Ref<Node>> busy_;
