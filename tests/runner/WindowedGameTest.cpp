@@ -64,16 +64,17 @@ struct WindowedGameTest : ::testing::Test {
     const engine::Scene* scene = game->engine().stage().runningScene();
     return scene ? engine::sceneName(*scene) : "";
   }
-  // The draw column of the frame-times file, line by line.
+  // The draw and present columns of the frame-times file together, line by line: a frame's
+  // drawing calls may only be queued, and done at its present.
   std::vector<double> drawTimes() {
     game.reset();  // closes the file
     std::ifstream in(folder / "frames.tsv");
     std::vector<double> times;
     for (std::string line; std::getline(in, line);) {
       std::istringstream fields(line);
-      double t = 0, update = 0, draw = 0;
-      fields >> t >> update >> draw;
-      times.push_back(draw);
+      double t = 0, update = 0, draw = 0, present = 0;
+      fields >> t >> update >> draw >> present;
+      times.push_back(draw + present);
     }
     return times;
   }
