@@ -51,6 +51,10 @@ std::unique_ptr<PhotoWriter> Capture::start(const std::string& fileName, std::st
     return nullptr;
   }
   path = files_.writablePath(fileName).string();
+  if (drawer_) {
+    if (SDL_Surface* drawn = drawer_(stage_)) return std::make_unique<PhotoWriter>(drawn, path);
+    logText("capture: the runner cannot draw the photo; drawing it off-screen");
+  }
   Canvas canvas(textures_, screen_, Canvas::Use::Once);
   if (!canvas.ready()) {
     logText("capture: cannot draw off-screen");
@@ -64,6 +68,7 @@ void Capture::finishFrame() {
   std::vector<Request> due;
   std::erase_if(pending_, [&](Request& r) {
     if (r.frame >= stage_.frame()) return false;
+    if (completesWhenWritten_ && r.writer && !r.writer->finished()) return false;
     due.push_back(std::move(r));
     return true;
   });

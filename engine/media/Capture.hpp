@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -21,6 +24,9 @@ class Trace;
 class Capture {
  public:
   using Done = std::function<void(bool ok, const std::string& path)>;
+  // Draws the stage as it stands into a picture of the frame's size, which the caller then
+  // owns; nothing when it cannot.
+  using Drawer = std::function<SDL_Surface*(const Stage&)>;
 
   Capture(Trace& trace, const Files& files, const Stage& stage, const Screen& screen,
           Textures& textures);
@@ -34,6 +40,14 @@ class Capture {
   // frame waits for the writer only when it is not done by then). A failed write reports
   // false and leaves no file.
   void request(const std::string& fileName, Done done);
+  // Photos drawn by a runner's own frame drawing, whose textures are made already, rather than
+  // on a canvas of their own; an empty drawer goes back to the canvas. When the drawer fails,
+  // the canvas draws that photo.
+  void drawWith(Drawer drawer) { drawer_ = std::move(drawer); }
+  // Requests complete at the first frame end, from the next one on, that finds their file
+  // whole, so that no frame waits for the writer: for a runner in real time. By default the
+  // next frame's end waits for it, so that a run replays frame for frame.
+  void completeWhenWritten() { completesWhenWritten_ = true; }
   // The stage's frame-end work: completes the requests made before this frame.
   void finishFrame();
   bool pending() const { return !pending_.empty(); }
@@ -57,6 +71,8 @@ class Capture {
   const Screen& screen_;
   Textures& textures_;
   std::vector<Request> pending_;
+  Drawer drawer_;
+  bool completesWhenWritten_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,10 @@ namespace engine {
 
 PhotoWriter::PhotoWriter(SDL_Surface* picture, std::filesystem::path path)
     : picture_(picture), path_(std::move(path)) {
-  thread_ = std::thread([this] { ok_ = writePng(picture_, path_); });
+  thread_ = std::thread([this] {
+    ok_ = writePng(picture_, path_);
+    finished_.store(true, std::memory_order_release);
+  });
 }
 
 PhotoWriter::~PhotoWriter() {

@@ -2,6 +2,7 @@
 // that drew it goes on at once.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -20,11 +21,14 @@ class PhotoWriter {
 
   // Waits until the file is whole or the write failed; true when the file is whole.
   bool wait();
+  // Whether the write has ended, well or not, so that wait() returns at once.
+  bool finished() const { return finished_.load(std::memory_order_acquire); }
 
  private:
   SDL_Surface* picture_;
   std::filesystem::path path_;
   bool ok_ = false;  // written by the thread, read once it has been joined
+  std::atomic<bool> finished_{false};
   std::thread thread_;
 };
 

@@ -1,6 +1,8 @@
 // A runner session.
 #include "platform/runner/Session.hpp"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <istream>
@@ -72,8 +74,14 @@ bool Session::prepare(std::string& error) {
     error = "--frame-times: cannot write '" + options_.frameTimes + "'";
     return false;
   }
-  if (options_.draw)
+  if (options_.draw) {
     canvas_ = std::make_unique<engine::Canvas>(engine_->textures(), engine_->screen());
+    // The photo is this frame canvas's drawing, with the textures it has made already.
+    engine_->capture().drawWith([canvas = canvas_.get()](const engine::Stage& stage) {
+      canvas->drawStage(stage);
+      return canvas->ready() ? SDL_DuplicateSurface(canvas->surface()) : nullptr;
+    });
+  }
   if (options_.start.empty()) return true;
   if (!engine_->scenes().has(options_.start)) {
     error = "--start: no scene class named '" + options_.start + "'";

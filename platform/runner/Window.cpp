@@ -124,4 +124,25 @@ SurfaceRef Window::readFrame() const {
   return read == 0 ? std::move(surface) : nullptr;
 }
 
+SurfaceRef Window::drawApart(const std::function<void()>& draw) {
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  if (picture == nullptr || !surface) {
+    if (picture != nullptr) SDL_DestroyTexture(picture);
+    return nullptr;
+  }
+  // The target's own view: frame pixels one to one, whatever the window's stretch.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  const bool drawn = SDL_SetRenderTarget(renderer_, picture) == 0;
+  if (drawn) draw();
+  const bool read = drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24,
+                                                  surface->pixels, surface->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(picture);
+  return read ? std::move(surface) : nullptr;
+}
+
 }  // namespace runner

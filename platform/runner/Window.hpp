@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ class Window {
   // The frame picture as last presented, or nothing when it cannot be read back or the
   // window does not keep its frames.
   SurfaceRef readFrame() const;
+  // What `draw` draws into a picture of the frame's size of its own, outside the frame (a
+  // photo); nothing when the renderer cannot draw into a picture or read it back.
+  SurfaceRef drawApart(const std::function<void()>& draw);
   // Makes the frame picture again, after the renderer lost its textures; false when it cannot.
   // A window without one has nothing to make.
   bool remakePicture();

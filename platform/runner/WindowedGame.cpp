@@ -65,12 +65,20 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   Window* shown = window_.get();
   input_ = std::make_unique<EventInput>(
       engine.input(), [shown](int x, int y) { return shown->toFrame(x, y); }, options.frame);
+  // A photo is drawn by the window's own renderer, with the textures it has made already, and
+  // completes once written: no frame in real time waits for its encoding.
+  engine.capture().completeWhenWritten();
+  engine.capture().drawWith([this](const engine::Stage& stage) {
+    return window_->drawApart([this, &stage] { renderer_->drawStage(stage); }).release();
+  });
   engine.stage().addFrameEndHook([this] { afterFrame(); });
   frameStart_ = SDL_GetPerformanceCounter();
   session_->launch();
 }
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() {
+  engine().capture().drawWith({});  // the renderer goes first
+}
 
 void WindowedGame::afterFrame() {
   const double updateMs = millisecondsSince(frameStart_);

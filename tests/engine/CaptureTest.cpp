@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -133,6 +135,60 @@ TEST_F(Capturing, ThreadWritesWhileFramesDrawAndCompletesOnTheMainThreadWithTheF
   ASSERT_TRUE(shot.called);
   EXPECT_TRUE(shot.ok);
   EXPECT_EQ(completedOn, main);
+}
+
+// A runner's own drawing makes the photo; when it fails, the canvas draws that photo.
+TEST_F(Capturing, ARunnersDrawerMakesThePhotoAndACanvasStandsInWhenItFails) {
+  struct Case {
+    bool drawerSucceeds;
+    std::array<int, 3> atTheGreenPicture;
+  };
+  for (const Case& c : {Case{true, {0, 0, 255}}, Case{false, {0, 255, 0}}}) {
+    SCOPED_TRACE(c.drawerSucceeds ? "drawer" : "failing drawer");
+    int drawn = 0;
+    engine->capture().drawWith([&](const Stage&) -> SDL_Surface* {
+      ++drawn;
+      if (!c.drawerSucceeds) return nullptr;
+      SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 24, SDL_PIXELFORMAT_RGB24);
+      SDL_FillRect(blue, nullptr, SDL_MapRGB(blue->format, 0, 0, 255));
+      return blue;
+    });
+    shot = {};
+    engine->capture().request("shot.png", recorder());
+    engine->stage().advanceFrame();
+    ASSERT_TRUE(shot.ok);
+    EXPECT_EQ(drawn, 1);
+    SDL_Surface* image = IMG_Load(shot.path.c_str());
+    ASSERT_NE(image, nullptr);
+    const SDL_Color seen = pixel(image, 50, 270);  // design (100, 100)
+    SDL_FreeSurface(image);
+    EXPECT_EQ((std::array<int, 3>{seen.r, seen.g, seen.b}), c.atTheGreenPicture);
+  }
+  int saidSo = 0;
+  for (const auto& e : engine.events("log"))
+    saidSo += e.text("text") == "capture: the runner cannot draw the photo; drawing it off-screen";
+  EXPECT_EQ(saidSo, 1);
+}
+
+// In real time a request completes at the first frame end that finds its file whole, however
+// many frames the writer takes; never in its own frame.
+TEST_F(Capturing, CompletingWhenWrittenNeverWaitsAndHandsOverAWholeFile) {
+  engine->capture().completeWhenWritten();
+  bool wholeWhenCompleted = false;
+  engine->capture().request("shot.png", [&](bool ok, const std::string& path) {
+    shot = {true, ok, path};
+    SDL_Surface* image = IMG_Load(path.c_str());
+    wholeWhenCompleted = image != nullptr && image->w == 480 && image->h == 320;
+    SDL_FreeSurface(image);
+  });
+  EXPECT_FALSE(shot.called);
+  for (int frame = 0; frame < 10000 && !shot.called; ++frame) {
+    engine->stage().advanceFrame();
+    if (!shot.called) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(shot.called);
+  EXPECT_TRUE(shot.ok);
+  EXPECT_TRUE(wholeWhenCompleted);
 }
 
 // The photo lets go of each texture once drawn: a picture shown twice is drawn twice.
