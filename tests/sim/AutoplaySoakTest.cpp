@@ -40,6 +40,10 @@ long residentKilobytes() {
 }
 
 TEST(AutoplaySoak, PlayThroughsInOneSessionKeepTheLiveNodesAndTheResidentMemoryFlat) {
+  // The decoding and writing threads would each take an allocator arena of their own when they
+  // meet, as the machine's load has them do, each keeping some memory: one arena keeps the
+  // measure to what the game holds.
+  ::mallopt(M_ARENA_MAX, 1);
   std::ostream nowhere(nullptr);  // the trace is made and dropped, so that nothing piles up
   runner::Session session(runner::SimOptions{}, makePanfableApp, nowhere);
   std::string error;
