@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Canvas.hpp"
-#include "engine/nodes/Sprite.hpp"
-#include "engine/media/Textures.hpp"
 #include "engine/basics/WorkerPool.hpp"
+#include "engine/media/Canvas.hpp"
+#include "engine/media/Textures.hpp"
+#include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
