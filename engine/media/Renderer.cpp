@@ -1,6 +1,6 @@
 // Stage drawing with SDL's renderer. Pictures, placeholders and labels are textures: one whose
 // corners stay at right angles goes through the renderer's copy (quickest at its own size and
-// on whole pixels), a skewed one as triangles. Particles are small squares, an emitter's all
+// on whole pixels), a skewed one as triangles. Particles are soft round dots, an emitter's all
 // drawn in one call.
 #include "engine/media/Renderer.hpp"
 
@@ -154,43 +154,13 @@ void Renderer::dropPlaceholders() {
 }
 
 Renderer::Picture Renderer::upload(SDL_Surface* surface) {
-  if (surface == nullptr) return {};
-  SDL_Texture* texture = nullptr;
-  if (surface->format->Amask != 0) {
-    texture = SDL_CreateTextureFromSurface(target_, surface);
-  } else if (software_) {
-    texture = convertedIntoTexture(surface);
-  } else {
-    // A picture without alpha gets an opaque alpha channel first: SDL's GLES2 renderer (a
-    // phone's) blends its alpha-less textures as fully transparent.
-    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    texture = SDL_CreateTextureFromSurface(target_, opaque ? opaque : surface);
-    if (opaque != nullptr) SDL_FreeSurface(opaque);
-  }
+  // Every surface drawn has an alpha channel (pictures are decoded into kPictureFormat): SDL's
+  // GLES2 renderer (a phone's) blends alpha-less textures as fully transparent.
+  if (surface == nullptr || surface->format->Amask == 0) return {};
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};
-}
-
-// An opaque texture with an alpha channel, as on the phone. In software a texture is a picture
-// in memory that locking hands out, so the pixels are converted straight into it, with no
-// picture of the same size in between (and SDL's own conversion of these is far slower).
-SDL_Texture* Renderer::convertedIntoTexture(SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    return nullptr;
-  }
-  const bool converted =
-      SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                        surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-  SDL_UnlockTexture(texture);
-  if (converted) return texture;
-  SDL_DestroyTexture(texture);
-  return nullptr;
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& file) {
@@ -273,7 +243,13 @@ void Renderer::gather(Node& root) {
   shown_.clear();
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
-    if (alpha > 0) shown_.push_back({node, toFrame * node->nodeToWorld(), alpha});
+    if (alpha <= 0) continue;
+    const Affine toPixels = toFrame * node->nodeToWorld();
+    // A sprite wholly off the output: its picture is neither decoded nor made into a texture.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+        sprite != nullptr && !reachesOutput({{0, 0}, sprite->contentSize()}, toPixels))
+      continue;
+    shown_.push_back({node, toPixels, alpha});
   }
 }
 
@@ -281,9 +257,7 @@ void Renderer::decodeAhead() {
   wanted_.clear();
   for (const Shown& shown : shown_) {
     const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
-    if (sprite == nullptr || sprite->picture().empty() || pictures_.contains(sprite->picture()))
-      continue;
-    if (reachesOutput({{0, 0}, sprite->contentSize()}, shown.toPixels))
+    if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
       wanted_.push_back(sprite->picture());
   }
   if (!wanted_.empty()) textures_.decodeAhead(wanted_);
@@ -419,8 +393,6 @@ bool Renderer::reachesOutput(const Rect& area, const Affine& toPixels) const {
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
-  // Wholly off the output, its picture is not even decoded.
-  if (!reachesOutput({{0, 0}, size}, toPixels)) return;
   const Picture& shown = picture(sprite.picture());
   if (shown.texture == nullptr) {
     drawPlaceholder(sprite, toPixels, alpha);

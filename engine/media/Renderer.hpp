@@ -71,7 +71,8 @@ class Renderer {
     double alpha;
   };
 
-  // The nodes of the tree that show, in drawing order, into shown_.
+  // The nodes of the tree that show, in drawing order, into shown_: sprites only when some of
+  // them lands on the output.
   void gather(Node& root);
   // Has the pictures of shown_ that have no texture yet decoded together.
   void decodeAhead();
@@ -102,7 +103,6 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   const Picture& placeholder(Size size, Colour colour);
   Picture upload(SDL_Surface* surface);
-  SDL_Texture* convertedIntoTexture(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   void dropPictures();
