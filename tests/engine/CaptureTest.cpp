@@ -171,18 +171,31 @@ TEST_F(Capturing, ARunnersDrawerMakesThePhotoAndACanvasStandsInWhenItFails) {
 }
 
 // In real time a request completes at the first frame end that finds its file whole, however
-// many frames the writer takes; never in its own frame.
+// many frames the writer takes; never in its own frame, and the next one does not wait.
 TEST_F(Capturing, CompletingWhenWrittenNeverWaitsAndHandsOverAWholeFile) {
+  // A large picture of noise, which takes the encoder far longer than a frame without drawing.
+  constexpr int kSide = 2048;
+  engine->capture().drawWith([](const Stage&) {
+    SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 24, SDL_PIXELFORMAT_RGB24);
+    Uint32 state = 12345;
+    auto* bytes = static_cast<Uint8*>(noise->pixels);
+    for (int i = 0; i < noise->pitch * noise->h; ++i) {
+      state = state * 1103515245 + 12345;
+      bytes[i] = static_cast<Uint8>(state >> 24);
+    }
+    return noise;
+  });
   engine->capture().completeWhenWritten();
   bool wholeWhenCompleted = false;
   engine->capture().request("shot.png", [&](bool ok, const std::string& path) {
     shot = {true, ok, path};
     SDL_Surface* image = IMG_Load(path.c_str());
-    wholeWhenCompleted = image != nullptr && image->w == 480 && image->h == 320;
+    wholeWhenCompleted = image != nullptr && image->w == kSide && image->h == kSide;
     SDL_FreeSurface(image);
   });
-  EXPECT_FALSE(shot.called);
-  for (int frame = 0; frame < 10000 && !shot.called; ++frame) {
+  engine->stage().advanceFrame();
+  EXPECT_FALSE(shot.called);  // waiting for the writer would have completed it here
+  for (int frame = 0; frame < 100000 && !shot.called; ++frame) {
     engine->stage().advanceFrame();
     if (!shot.called) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
