@@ -11,6 +11,7 @@
 
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
+#include "engine/media/StretchedCopies.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -88,6 +89,12 @@ class Renderer {
   // unless `opaque` and drawn at full opacity.
   void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& area,
                    const Affine& toPixels, double alpha, bool opaque);
+  // In software, the whole texture stretched once to `width` x `height` pixels (no more than
+  // the output's), kept while it is drawn at that size frame after frame; nothing where it is
+  // to be drawn stretched. A picture larger than the output shows only a part, which is
+  // stretched cut to the output at each draw.
+  SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& source, bool opaque, int width,
+                             int height);
   // Whether any of the rectangle `area` of a node's space lands on the output.
   bool reachesOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the whole texels on the
@@ -110,6 +117,8 @@ class Renderer {
   // as they were, lets the others go.
   void keepDrawnPictures();
   void dropPlaceholders();
+  // Destroys a texture made here, with its stretched copies.
+  void destroy(SDL_Texture* texture);
 
   SDL_Renderer* target_;
   // Drawing into a picture in memory, not through a graphics driver. SDL's software renderer
@@ -131,6 +140,7 @@ class Renderer {
   std::vector<int> indices_;
   std::vector<Shown> shown_;
   std::vector<std::string> wanted_;
+  StretchedCopies stretched_;
 };
 
 }  // namespace engine
