@@ -33,6 +33,8 @@ constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 // Stretched copies of pictures, at most (in software): a 1920 x 1080 frame of the game draws up
 // to 28 MB of pictures stretched.
 constexpr std::size_t kStretchedCopyBytes = std::size_t{32} << 20;
+// The rows of black that shade the frame in software.
+constexpr int kShadeRows = 16;
 
 // A length in whole pixels, at least one and at most `most`.
 int pixelsWithin(double length, double most) {
@@ -121,6 +123,8 @@ void Renderer::forgetTextures() {
   labels_.clear();
   if (dot_ != nullptr) SDL_DestroyTexture(dot_);
   dot_ = nullptr;
+  if (blackRows_ != nullptr) SDL_DestroyTexture(blackRows_);
+  blackRows_ = nullptr;
 }
 
 void Renderer::destroy(SDL_Texture* texture) {
@@ -254,8 +258,36 @@ void Renderer::drawStage(const Stage& stage) {
 }
 
 void Renderer::shade(double alpha) {
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, byte(255 * alpha));
-  SDL_RenderFillRect(target_, nullptr);
+  const Uint8 opacity = byte(255 * alpha);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  SDL_Texture* rows = software_ && scaleX == 1 && scaleY == 1 ? blackRows() : nullptr;
+  if (rows == nullptr) {
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, opacity);
+    SDL_RenderFillRect(target_, nullptr);
+    return;
+  }
+  // SDL's software renderer blends a filled rectangle pixel by pixel, and a picture without
+  // alpha channel at an opacity through its quick path in about a third of the time.
+  SDL_SetTextureAlphaMod(rows, opacity);
+  int width = 0, height = 0;
+  SDL_QueryTexture(rows, nullptr, nullptr, &width, &height);
+  for (int y = 0; y < screen_.frameSize().height; y += height) {
+    const SDL_Rect place{0, y, width, height};
+    SDL_RenderCopy(target_, rows, nullptr, &place);
+  }
+}
+
+SDL_Texture* Renderer::blackRows() {
+  if (blackRows_ != nullptr) return blackRows_;
+  const int width = pixelsWithin(screen_.frameSize().width, screen_.frameSize().width);
+  blackRows_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width,
+                                 kShadeRows);
+  if (blackRows_ == nullptr) return nullptr;
+  const std::vector<Uint32> black(static_cast<std::size_t>(width) * kShadeRows, 0);
+  SDL_UpdateTexture(blackRows_, nullptr, black.data(), width * 4);
+  SDL_SetTextureBlendMode(blackRows_, SDL_BLENDMODE_BLEND);
+  return blackRows_;
 }
 
 void Renderer::gather(Node& root) {

@@ -112,6 +112,8 @@ class Renderer {
   Picture upload(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
+  // Rows of black as wide as the output, in software, where the shade is laid down in them.
+  SDL_Texture* blackRows();
   void dropPictures();
   // After a purge: keeps the textures drawn since the one before whose pictures are still held
   // as they were, lets the others go.
@@ -135,6 +137,7 @@ class Renderer {
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;
   SDL_Texture* dot_ = nullptr;
+  SDL_Texture* blackRows_ = nullptr;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
