@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -29,10 +31,16 @@ StretchedCopies::~StretchedCopies() {
 }
 
 void StretchedCopies::startFrame() {
+  // Spares not taken in the frame just drawn go; the copies not drawn in it become spares.
+  std::erase_if(spares_, [this](const Spare& spare) {
+    if (spare.since >= frame_) return false;
+    destroy(spare.storage);
+    return true;
+  });
   for (auto picture = copies_.begin(); picture != copies_.end();) {
     Sizes& sizes = picture->second;
     for (auto it = sizes.begin(); it != sizes.end();)
-      it = it->second.lastDrawn < frame_ ? drop(sizes, it) : std::next(it);
+      it = it->second.lastDrawn < frame_ ? spare(sizes, it) : std::next(it);
     picture = sizes.empty() ? copies_.erase(picture) : std::next(picture);
   }
   ++frame_;
@@ -43,28 +51,45 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* picture, bool opaque, int widt
   Copy& copy = it->second;
   const bool drawnBefore = !added && copy.lastDrawn < frame_;
   copy.lastDrawn = frame_;
-  if (copy.texture != nullptr || !drawnBefore) return copy.texture;
+  if (copy.storage.texture != nullptr || !drawnBefore) return copy.storage.texture;
+  // Made only while drawing straight to the output: SDL puts the output's view back after
+  // drawing into a target, not a target's after another's.
   Uint32 format = 0;
-  if (SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-  if (opaque) format = withoutAlpha(format);
-  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                            SDL_BYTESPERPIXEL(format);
-  if (bytes_ + bytes > mostBytes_) return nullptr;
-  copy.texture = stretch(picture, format, width, height);
-  if (copy.texture != nullptr) {
-    copy.bytes = bytes;
-    bytes_ += bytes;
+  if (SDL_GetRenderTarget(target_) != nullptr ||
+      SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) != 0)
+    return nullptr;
+  copy.storage = storage(opaque ? withoutAlpha(format) : format, width, height);
+  if (copy.storage.texture != nullptr && !stretch(picture, copy.storage.texture)) {
+    destroy(copy.storage);
+    copy.storage = {};
   }
-  return copy.texture;
+  return copy.storage.texture;
 }
 
-SDL_Texture* StretchedCopies::stretch(SDL_Texture* picture, std::uint32_t format, int width,
-                                      int height) const {
-  // Only from drawing straight to the output: SDL puts the output's view back after drawing
-  // into a target, not a target's after another's.
-  if (SDL_GetRenderTarget(target_) != nullptr) return nullptr;
-  SDL_Texture* copy = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (copy == nullptr) return nullptr;
+StretchedCopies::Storage StretchedCopies::storage(std::uint32_t format, int width, int height) {
+  const auto same = std::find_if(spares_.begin(), spares_.end(), [&](const Spare& spare) {
+    return spare.format == format && spare.width == width && spare.height == height;
+  });
+  if (same != spares_.end()) {
+    const Storage taken = same->storage;
+    spares_.erase(same);
+    return taken;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                            SDL_BYTESPERPIXEL(format);
+  while (bytes_ + bytes > mostBytes_ && !spares_.empty()) {
+    destroy(spares_.back().storage);
+    spares_.pop_back();
+  }
+  if (bytes_ + bytes > mostBytes_) return {};
+  SDL_Texture* texture =
+      SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture == nullptr) return {};
+  bytes_ += bytes;
+  return {texture, bytes};
+}
+
+bool StretchedCopies::stretch(SDL_Texture* picture, SDL_Texture* copy) const {
   // The picture's texels themselves, alpha and all: its blending comes when the copy is drawn.
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   Uint8 alpha = 255;
@@ -77,27 +102,39 @@ SDL_Texture* StretchedCopies::stretch(SDL_Texture* picture, std::uint32_t format
   SDL_SetRenderTarget(target_, nullptr);
   SDL_SetTextureBlendMode(picture, blend);
   SDL_SetTextureAlphaMod(picture, alpha);
-  if (made) return copy;
-  SDL_DestroyTexture(copy);
-  return nullptr;
+  return made;
 }
 
 void StretchedCopies::forget(SDL_Texture* picture) {
   const auto found = copies_.find(picture);
   if (found == copies_.end()) return;
   Sizes& sizes = found->second;
-  for (auto it = sizes.begin(); it != sizes.end();) it = drop(sizes, it);
+  for (auto it = sizes.begin(); it != sizes.end();) it = spare(sizes, it);
   copies_.erase(found);
 }
 
 void StretchedCopies::clear() {
-  while (!copies_.empty()) forget(copies_.begin()->first);
+  for (auto& [picture, sizes] : copies_)
+    for (auto& [size, copy] : sizes) destroy(copy.storage);
+  copies_.clear();
+  for (const Spare& spare : spares_) destroy(spare.storage);
+  spares_.clear();
 }
 
-StretchedCopies::Sizes::iterator StretchedCopies::drop(Sizes& sizes, Sizes::iterator it) {
-  if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-  bytes_ -= it->second.bytes;
+StretchedCopies::Sizes::iterator StretchedCopies::spare(Sizes& sizes, Sizes::iterator it) {
+  if (SDL_Texture* texture = it->second.storage.texture) {
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &width, &height);
+    spares_.push_back({it->second.storage, format, width, height, frame_});
+  }
   return sizes.erase(it);
+}
+
+void StretchedCopies::destroy(const Storage& storage) {
+  if (storage.texture == nullptr) return;
+  SDL_DestroyTexture(storage.texture);
+  bytes_ -= storage.bytes;
 }
 
 }  // namespace engine

@@ -206,8 +206,9 @@ TEST_F(StretchedPictures, APictureWrittenAnewIsDrawnAnew) {
   }
 }
 
-// The copies' memory: a copy is made at a picture's second frame at one size, goes after a
-// frame it was not drawn in, and none is made past the bound.
+// The copies' memory: a copy is made at a picture's second frame at one size and goes after a
+// frame it was not drawn in, its storage kept one frame more for another copy of that size;
+// nothing is made past the bound.
 TEST(StretchedCopiesBound, CopiesComeAfterAFrameAndGoWhenNotDrawnWithinTheirBound) {
   Surface output(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGB888));
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(output.get());
@@ -222,7 +223,7 @@ TEST(StretchedCopiesBound, CopiesComeAfterAFrameAndGoWhenNotDrawnWithinTheirBoun
     copies.startFrame();
     EXPECT_EQ(copies.copyOf(first, false, 100, 80), nullptr);
     EXPECT_EQ(copies.copyOf(first, false, 100, 80), nullptr);  // twice in one frame
-    EXPECT_EQ(copies.copyOf(second, true, 100, 80), nullptr);
+    EXPECT_EQ(copies.copyOf(second, false, 100, 80), nullptr);
     copies.startFrame();
     SDL_Texture* copy = copies.copyOf(first, false, 100, 80);
     ASSERT_NE(copy, nullptr);
@@ -231,19 +232,37 @@ TEST(StretchedCopiesBound, CopiesComeAfterAFrameAndGoWhenNotDrawnWithinTheirBoun
     EXPECT_EQ(width, 100);
     EXPECT_EQ(height, 80);
     EXPECT_EQ(copies.copyOf(first, false, 100, 80), copy);
-    EXPECT_EQ(copies.copyOf(second, true, 100, 80), nullptr);  // past the bound
+    EXPECT_EQ(copies.copyOf(second, false, 100, 80), nullptr);  // past the bound
     EXPECT_EQ(copies.bytes(), kCopy);
 
     copies.startFrame();
-    EXPECT_EQ(copies.copyOf(second, true, 100, 80), nullptr);  // the first still holds
-    copies.startFrame();  // the first was not drawn in the frame before
+    EXPECT_EQ(copies.copyOf(second, false, 100, 80), nullptr);  // the first still holds
+    copies.startFrame();  // the first was not drawn in the frame before: its storage is spare
+    EXPECT_NE(copies.copyOf(second, false, 100, 80), nullptr);
+    EXPECT_EQ(copies.bytes(), kCopy);
+    EXPECT_EQ(copies.copyOf(first, false, 100, 80), nullptr);  // made anew when drawn again
+    copies.startFrame();                                       // both drawn in the frame before
+    copies.startFrame();  // neither drawn: the storage of the second's copy is spare
+    EXPECT_EQ(copies.bytes(), kCopy);
+    copies.startFrame();  // and not taken
     EXPECT_EQ(copies.bytes(), 0u);
-    EXPECT_NE(copies.copyOf(second, true, 100, 80), nullptr);
+
+    // An opaque picture's copy has no alpha channel, and four bytes a pixel all the same.
+    copies.copyOf(second, true, 100, 80);
+    copies.startFrame();
+    SDL_Texture* opaque = copies.copyOf(second, true, 100, 80);
+    ASSERT_NE(opaque, nullptr);
+    Uint32 format = 0;
+    SDL_QueryTexture(opaque, &format, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format));
     EXPECT_EQ(copies.bytes(), kCopy);
     copies.forget(second);
-    EXPECT_EQ(copies.bytes(), 0u);
     // A texture made where a forgotten one was starts with no copy.
     EXPECT_EQ(copies.copyOf(second, true, 100, 80), nullptr);
+    EXPECT_EQ(copies.bytes(), kCopy);  // spare
+    copies.startFrame();
+    copies.startFrame();
+    EXPECT_EQ(copies.bytes(), 0u);
   }
   SDL_DestroyTexture(first);
   SDL_DestroyTexture(second);
