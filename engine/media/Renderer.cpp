@@ -259,9 +259,7 @@ void Renderer::drawStage(const Stage& stage) {
 
 void Renderer::shade(double alpha) {
   const Uint8 opacity = byte(255 * alpha);
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(target_, &scaleX, &scaleY);
-  SDL_Texture* rows = software_ && scaleX == 1 && scaleY == 1 ? blackRows() : nullptr;
+  SDL_Texture* rows = softwarePixelForPixel() ? blackRows() : nullptr;
   if (rows == nullptr) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, opacity);
     SDL_RenderFillRect(target_, nullptr);
@@ -384,7 +382,8 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const R
   const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   Rect place{{centre.x - width / 2, centre.y - height / 2}, {width, height}};
   const Size output = screen_.frameSize();
-  if (software_ && upright && width < output.width + 0.5 && height < output.height + 0.5) {
+  if (upright && width < output.width + 0.5 && height < output.height + 0.5 &&
+      softwarePixelForPixel()) {
     // SDL's software renderer puts the place on whole pixels: here on those of a copy at this
     // size, so that a picture stays put when it comes to be drawn from one.
     const int w = static_cast<int>(std::lround(width));
@@ -408,17 +407,19 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const R
 
 SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& source, bool opaque,
                                      int width, int height) {
-  // A drawing made once has nothing to reuse; under the renderer's own scale the copy would be
-  // stretched again.
+  // A drawing made once has nothing to reuse.
   if (dropsPicturesOnceDrawn_ || width < 1 || height < 1) return nullptr;
   int textureWidth = 0, textureHeight = 0;
-  float scaleX = 1, scaleY = 1;
   SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  SDL_RenderGetScale(target_, &scaleX, &scaleY);
-  if (source.x != 0 || source.y != 0 || source.w != textureWidth || source.h != textureHeight ||
-      scaleX != 1 || scaleY != 1)
+  if (source.x != 0 || source.y != 0 || source.w != textureWidth || source.h != textureHeight)
     return nullptr;
   return stretched_.copyOf(texture, opaque, width, height);
+}
+
+bool Renderer::softwarePixelForPixel() const {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  return software_ && scaleX == 1 && scaleY == 1;
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {

@@ -95,6 +95,8 @@ class Renderer {
   // stretched cut to the output at each draw.
   SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& source, bool opaque, int width,
                              int height);
+  // Drawing in software with no stretch of the renderer's own: a frame pixel is an output pixel.
+  bool softwarePixelForPixel() const;
   // Whether any of the rectangle `area` of a node's space lands on the output.
   bool reachesOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the whole texels on the
