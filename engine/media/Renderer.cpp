@@ -30,6 +30,12 @@ constexpr std::size_t kMostPlaceholders = 512;
 // Pixels made into textures ahead in one frame of a fade, at most: about 4 ms of copying here.
 constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 
+// Stretched copies of pictures, at most (in software): a 1920 x 1080 frame of the game draws up
+// to 28 MB of pictures stretched.
+constexpr std::size_t kStretchedCopyBytes = std::size_t{32} << 20;
+// The rows of black that shade the frame in software.
+constexpr int kShadeRows = 16;
+
 // A length in whole pixels, at least one and at most `most`.
 int pixelsWithin(double length, double most) {
   return static_cast<int>(std::lround(std::clamp(length, 1.0, std::max(1.0, most))));
@@ -37,6 +43,13 @@ int pixelsWithin(double length, double most) {
 
 Uint8 byte(double value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+// `w` x `h` whole pixels about `centre`, where a picture `width` x `height` wide lies; rounding
+// half up keeps a part of a picture on the pixels the whole would be.
+SDL_Rect onWholePixels(Vec2 centre, double width, double height, int w, int h) {
+  return {static_cast<int>(std::floor(centre.x - width / 2 + 0.5)),
+          static_cast<int>(std::floor(centre.y - height / 2 + 0.5)), w, h};
 }
 
 // Shown and how opaque: a hidden node or ancestor hides it, opacities multiply down the tree.
@@ -78,7 +91,11 @@ void drawSkewed(SDL_Renderer* target, SDL_Texture* texture, const SDL_Rect& sour
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& screen)
-    : target_(target), textures_(textures), screen_(screen), generation_(textures.generation()) {
+    : target_(target),
+      textures_(textures),
+      screen_(screen),
+      generation_(textures.generation()),
+      stretched_(target, kStretchedCopyBytes) {
   if (TTF_Init() == 0) {
     fontOpened_ = true;
     if (StreamRef stream = textures.files().open(kLabelFont))
@@ -98,6 +115,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::forgetTextures() {
+  stretched_.clear();
   dropPictures();
   dropPlaceholders();
   for (auto& [key, text] : labels_)
@@ -105,6 +123,14 @@ void Renderer::forgetTextures() {
   labels_.clear();
   if (dot_ != nullptr) SDL_DestroyTexture(dot_);
   dot_ = nullptr;
+  if (blackRows_ != nullptr) SDL_DestroyTexture(blackRows_);
+  blackRows_ = nullptr;
+}
+
+void Renderer::destroy(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  stretched_.forget(texture);
+  SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* Renderer::dot() {
@@ -128,8 +154,7 @@ SDL_Texture* Renderer::dot() {
 }
 
 void Renderer::dropPictures() {
-  for (auto& [file, made] : pictures_)
-    if (made.picture.texture != nullptr) SDL_DestroyTexture(made.picture.texture);
+  for (auto& [file, made] : pictures_) destroy(made.picture.texture);
   pictures_.clear();
 }
 
@@ -142,14 +167,13 @@ void Renderer::keepDrawnPictures() {
       ++it;
       continue;
     }
-    if (made.picture.texture != nullptr) SDL_DestroyTexture(made.picture.texture);
+    destroy(made.picture.texture);
     it = pictures_.erase(it);
   }
 }
 
 void Renderer::dropPlaceholders() {
-  for (auto& [key, made] : placeholders_)
-    if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
+  for (auto& [key, made] : placeholders_) destroy(made.texture);
   placeholders_.clear();
 }
 
@@ -214,6 +238,7 @@ void Renderer::drawStage(const Stage& stage) {
     dropPlaceholders();
     generation_ = textures_.generation();
   }
+  stretched_.startFrame();
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
   const double fade = stage.fadeProgress();
@@ -233,8 +258,34 @@ void Renderer::drawStage(const Stage& stage) {
 }
 
 void Renderer::shade(double alpha) {
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, byte(255 * alpha));
-  SDL_RenderFillRect(target_, nullptr);
+  const Uint8 opacity = byte(255 * alpha);
+  SDL_Texture* rows = softwarePixelForPixel() ? blackRows() : nullptr;
+  if (rows == nullptr) {
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, opacity);
+    SDL_RenderFillRect(target_, nullptr);
+    return;
+  }
+  // SDL's software renderer blends a filled rectangle pixel by pixel, and a picture without
+  // alpha channel at an opacity through its quick path in about a third of the time.
+  SDL_SetTextureAlphaMod(rows, opacity);
+  int width = 0, height = 0;
+  SDL_QueryTexture(rows, nullptr, nullptr, &width, &height);
+  for (int y = 0; y < screen_.frameSize().height; y += height) {
+    const SDL_Rect place{0, y, width, height};
+    SDL_RenderCopy(target_, rows, nullptr, &place);
+  }
+}
+
+SDL_Texture* Renderer::blackRows() {
+  if (blackRows_ != nullptr) return blackRows_;
+  const int width = pixelsWithin(screen_.frameSize().width, screen_.frameSize().width);
+  blackRows_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width,
+                                 kShadeRows);
+  if (blackRows_ == nullptr) return nullptr;
+  const std::vector<Uint32> black(static_cast<std::size_t>(width) * kShadeRows, 0);
+  SDL_UpdateTexture(blackRows_, nullptr, black.data(), width * 4);
+  SDL_SetTextureBlendMode(blackRows_, SDL_BLENDMODE_BLEND);
+  return blackRows_;
 }
 
 void Renderer::gather(Node& root) {
@@ -305,7 +356,8 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Affin
 void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& area,
                            const Affine& toPixels, double alpha, bool opaque) {
   if (texture == nullptr) return;
-  SDL_SetTextureBlendMode(texture, opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(texture, blend);
   // The picture's own axes on screen: its rows along x, its columns down y.
   const Vec2 across{toPixels.a * area.size.width, toPixels.b * area.size.width};
   const Vec2 down{-toPixels.c * area.size.height, -toPixels.d * area.size.height};
@@ -321,22 +373,53 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const R
   const Vec2 along = mirrored ? Vec2{-across.x, -across.y} : across;
   const double degrees = std::atan2(along.y, along.x) * 180 / M_PI;
   const Vec2 centre = toPixels.apply(area.center());
-  if (!mirrored && std::abs(degrees) < 1e-6 && std::abs(width - source.w) < 0.01 &&
-      std::abs(height - source.h) < 0.01) {
-    // Whole pixels; rounding half up keeps a part of a picture on the pixels the whole would be.
-    const SDL_Rect place{static_cast<int>(std::floor(centre.x - width / 2 + 0.5)),
-                         static_cast<int>(std::floor(centre.y - height / 2 + 0.5)), source.w,
-                         source.h};
+  const bool upright = !mirrored && std::abs(degrees) < 1e-6;
+  if (upright && std::abs(width - source.w) < 0.01 && std::abs(height - source.h) < 0.01) {
+    const SDL_Rect place = onWholePixels(centre, width, height, source.w, source.h);
     SDL_RenderCopy(target_, texture, &source, &place);
     return;
   }
   const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   Rect place{{centre.x - width / 2, centre.y - height / 2}, {width, height}};
+  const Size output = screen_.frameSize();
+  if (upright && width < output.width + 0.5 && height < output.height + 0.5 &&
+      softwarePixelForPixel()) {
+    // SDL's software renderer puts the place on whole pixels: here on those of a copy at this
+    // size, so that a picture stays put when it comes to be drawn from one.
+    const int w = static_cast<int>(std::lround(width));
+    const int h = static_cast<int>(std::lround(height));
+    const SDL_Rect pixels = onWholePixels(centre, w, h, w, h);
+    if (SDL_Texture* copy = stretchedCopy(texture, source, opaque, w, h)) {
+      SDL_SetTextureBlendMode(copy, blend);
+      SDL_SetTextureAlphaMod(copy, byte(255 * alpha));
+      SDL_RenderCopy(target_, copy, nullptr, &pixels);
+      return;
+    }
+    place = {{static_cast<double>(pixels.x), static_cast<double>(pixels.y)},
+             {static_cast<double>(w), static_cast<double>(h)}};
+  }
   SDL_Rect cut = source;
   if (std::abs(degrees) < 1e-6 && !clipToOutput(place, cut, mirrored)) return;
   const SDL_FRect at{static_cast<float>(place.origin.x), static_cast<float>(place.origin.y),
                      static_cast<float>(place.size.width), static_cast<float>(place.size.height)};
   SDL_RenderCopyExF(target_, texture, &cut, &at, degrees, nullptr, flip);
+}
+
+SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& source, bool opaque,
+                                     int width, int height) {
+  // A drawing made once has nothing to reuse.
+  if (dropsPicturesOnceDrawn_ || width < 1 || height < 1) return nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  if (source.x != 0 || source.y != 0 || source.w != textureWidth || source.h != textureHeight)
+    return nullptr;
+  return stretched_.copyOf(texture, opaque, width, height);
+}
+
+bool Renderer::softwarePixelForPixel() const {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  return software_ && scaleX == 1 && scaleY == 1;
 }
 
 bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const {
@@ -400,7 +483,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double a
   }
   drawPicture(shown, {{0, 0}, size}, toPixels, alpha);
   if (dropsPicturesOnceDrawn_) {
-    SDL_DestroyTexture(shown.texture);
+    destroy(shown.texture);
     pictures_.erase(sprite.picture());
   }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
+#include "engine/media/StretchedCopies.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -88,6 +89,14 @@ class Renderer {
   // unless `opaque` and drawn at full opacity.
   void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& area,
                    const Affine& toPixels, double alpha, bool opaque);
+  // In software, the whole texture stretched once to `width` x `height` pixels (no more than
+  // the output's), kept while it is drawn at that size frame after frame; nothing where it is
+  // to be drawn stretched. A picture larger than the output shows only a part, which is
+  // stretched cut to the output at each draw.
+  SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& source, bool opaque, int width,
+                             int height);
+  // Drawing in software with no stretch of the renderer's own: a frame pixel is an output pixel.
+  bool softwarePixelForPixel() const;
   // Whether any of the rectangle `area` of a node's space lands on the output.
   bool reachesOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the whole texels on the
@@ -105,11 +114,15 @@ class Renderer {
   Picture upload(SDL_Surface* surface);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
+  // Rows of black as wide as the output, in software, where the shade is laid down in them.
+  SDL_Texture* blackRows();
   void dropPictures();
   // After a purge: keeps the textures drawn since the one before whose pictures are still held
   // as they were, lets the others go.
   void keepDrawnPictures();
   void dropPlaceholders();
+  // Destroys a texture made here, with its stretched copies.
+  void destroy(SDL_Texture* texture);
 
   SDL_Renderer* target_;
   // Drawing into a picture in memory, not through a graphics driver. SDL's software renderer
@@ -126,11 +139,13 @@ class Renderer {
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;
   SDL_Texture* dot_ = nullptr;
+  SDL_Texture* blackRows_ = nullptr;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Shown> shown_;
   std::vector<std::string> wanted_;
+  StretchedCopies stretched_;
 };
 
 }  // namespace engine

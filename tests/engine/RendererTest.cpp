@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -142,6 +143,37 @@ TEST_F(Drawing, SceneChangeFadesThroughBlack) {
     for (; done < c.frames; ++done) engine->stage().advanceFrame();
     EXPECT_PRED2(near, at(100, 100), c.seen) << "after " << c.frames << " frames";
   }
+}
+
+// An output of odd size, in neither direction a multiple of anything the shade is made of: three
+// frames into the fade every pixel shows at 60 % of its light.
+TEST(Fading, TheShadeCoversEveryPixelOfTheFrame) {
+  TestEngine engine{[] {
+    TestEngine::Options options;
+    options.frame = {477, 271};
+    return options;
+  }()};
+  Ref<Layer> layer = Layer::create();
+  layer->addChild(block(kRed, {480, 320}, {960, 640}));
+  engine->stage().runFirst(Scene::holding(layer));
+  Canvas canvas(engine->textures(), engine->screen());
+  canvas.drawStage(engine->stage());
+  SDL_Surface* unshaded = SDL_DuplicateSurface(canvas.surface());
+  engine->stage().replace(Scene::holding(Layer::create()));
+  for (int i = 0; i < 3; ++i) engine->stage().advanceFrame();
+  canvas.drawStage(engine->stage());
+  SDL_Surface* shaded = canvas.surface();
+  int wrong = 0;
+  for (int y = 0; y < shaded->h; ++y)
+    for (int x = 0; x < shaded->w; ++x) {
+      const Pixel light = pixelAt(unshaded, x, y);
+      const Pixel dimmed{static_cast<int>(std::lround(light.r * 0.6)),
+                         static_cast<int>(std::lround(light.g * 0.6)),
+                         static_cast<int>(std::lround(light.b * 0.6))};
+      wrong += near(pixelAt(shaded, x, y), dimmed) ? 0 : 1;
+    }
+  EXPECT_EQ(wrong, 0) << "of " << shaded->w << " x " << shaded->h << " pixels";
+  SDL_FreeSurface(unshaded);
 }
 
 // Drawing picture files of the test's own.
