@@ -94,6 +94,11 @@ SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
   return take(file, std::move(decoded));
 }
 
+bool Textures::decodingAhead(const std::string& file) const {
+  const auto it = ahead_.find(file);
+  return it != ahead_.end() && !it->second.refused;
+}
+
 std::uint64_t Textures::decodeNumber(const std::string& file) const {
   const auto it = decoded_.find(file);
   return it == decoded_.end() ? 0 : it->second.number;

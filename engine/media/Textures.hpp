@@ -52,6 +52,9 @@ class Textures {
   // when it is still being decoded, not asked to be decoded ahead, or refused (its log line
   // then comes when picture() asks for it).
   SDL_Surface* pictureIfDecoded(const std::string& file);
+  // Whether the picture is being decoded ahead, or is decoded and not yet taken in; false once
+  // it has come back refused.
+  bool decodingAhead(const std::string& file) const;
 
   // The number of the decode whose pixels are held for `file`, new at each decode; 0 when none
   // is held.
