@@ -27,8 +27,9 @@ namespace {
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
-// Pixels made into textures in one frame, at most, by the work ahead with what the drawing made:
-// about 4 ms of copying here.
+// Texture bytes made in one frame by the work ahead, at most, with what the drawing made: each
+// texture counts its size when it is made (the GL driver here clears its memory, about 0.6 ms a
+// MB) and again as its rows are filled (the copy about a tenth of that).
 constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 // Texture bytes made ahead of their pictures showing, at most (as much again is held decoded).
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
@@ -330,13 +331,17 @@ void Renderer::prepareAhead() {
     if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
-      if (budget == 0 || banding_) continue;
+      // Making a texture costs at once what its size says (the driver clears its memory), so a
+      // texture larger than what is left of the frame's share starts a frame of its own.
+      const std::size_t size = textureBytes(surface->w, surface->h);
+      if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
+      budget -= std::min(budget, size);
       if (startBanding(file, surface, ahead)) {
-        budget -= std::min(budget, fillBanding(budget));
+        if (budget > 0) budget -= std::min(budget, fillBanding(budget));
       } else {
         keepPicture(file, surface);
         keepAhead(pictures_[file], file, ahead);
-        budget -= std::min(budget, textureBytes(surface->w, surface->h));
+        budget -= std::min(budget, size);
       }
       continue;
     }
