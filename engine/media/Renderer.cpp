@@ -28,8 +28,8 @@ constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
 // Texture bytes made in one frame by the work ahead, at most, with what the drawing made: each
-// texture counts its size when it is made (the GL driver here clears its memory, about 0.6 ms a
-// MB) and again as its rows are filled (the copy about a tenth of that).
+// texture counts its size when it is made (on Mesa's software GL about 0.6 ms a MB, at once)
+// and again as its rows are filled (the copy about a tenth of that).
 constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 // Texture bytes made ahead of their pictures showing, at most (as much again is held decoded).
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
@@ -254,7 +254,7 @@ void Renderer::drawStage(const Stage& stage) {
     // made into textures first of all the work ahead.
     if (Scene* incoming = stage.runningScene()) {
       gather(*incoming);
-      decodeAhead();
+      decodeAhead(Textures::Need::Later);
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
             sprite != nullptr && drawingStage_ && awaitsTexture(*sprite))
@@ -331,8 +331,8 @@ void Renderer::prepareAhead() {
     if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
-      // Making a texture costs at once what its size says (the driver clears its memory), so a
-      // texture larger than what is left of the frame's share starts a frame of its own.
+      // Making a texture costs at once what its size says, so a texture larger than what is
+      // left of the frame's share starts a frame of its own.
       const std::size_t size = textureBytes(surface->w, surface->h);
       if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
       budget -= std::min(budget, size);
@@ -419,19 +419,19 @@ void Renderer::dropBanding() {
   banding_.reset();
 }
 
-void Renderer::decodeAhead() {
+void Renderer::decodeAhead(Textures::Need need) {
   wanted_.clear();
   for (const Shown& shown : shown_) {
     const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
     if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
       wanted_.push_back(sprite->picture());
   }
-  if (!wanted_.empty()) textures_.decodeAhead(wanted_);
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_, need);
 }
 
 void Renderer::drawTree(Node& root) {
   gather(root);
-  decodeAhead();
+  decodeAhead(Textures::Need::ThisFrame);
   for (const Shown& shown : shown_) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node))
       drawSprite(*sprite, shown.toPixels, shown.alpha);

@@ -13,6 +13,7 @@
 
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
+#include "engine/media/Textures.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +32,6 @@ class Screen;
 class Sprite;
 class Emitter;
 class Stage;
-class Textures;
 struct Colour;
 
 class Renderer {
@@ -104,7 +104,7 @@ class Renderer {
   // waiting_.
   void gather(Node& root);
   // Has the pictures of shown_ that have no texture yet decoded together.
-  void decodeAhead();
+  void decodeAhead(Textures::Need need);
   // Whether the sprite's picture has no texture yet, nor one being filled, and may be decoded
   // ahead; a texture made ahead for it is marked as still wanted.
   bool awaitsTexture(const Sprite& sprite);
