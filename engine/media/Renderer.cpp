@@ -33,7 +33,8 @@ constexpr std::size_t kMostPlaceholders = 512;
 constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
 // Texture bytes made ahead of their pictures showing, at most (as much again is held decoded).
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
-// Pictures decoded ahead of showing at once, so that a picture a frame shows finds a worker.
+// Pictures decoded for later frames at once, at most: of the three decoding threads one stays
+// free for a picture that a frame draws, which would otherwise wait for a large one to end.
 constexpr unsigned kDecodesAheadAtOnce = 2;
 
 std::size_t textureBytes(int width, int height) {
@@ -250,11 +251,10 @@ void Renderer::drawStage(const Stage& stage) {
   SDL_RenderClear(target_);
   const double fade = stage.fadeProgress();
   if (stage.inTransition() && fade < 0.5) {
-    // The scene that shows from the fade's middle on has its pictures decoded meanwhile, and
-    // made into textures first of all the work ahead.
+    // The scene that shows from the fade's middle on has its pictures decoded and made into
+    // textures meanwhile, first of all the work ahead.
     if (Scene* incoming = stage.runningScene()) {
       gather(*incoming);
-      decodeAhead(Textures::Need::Later);
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
             sprite != nullptr && drawingStage_ && awaitsTexture(*sprite))
@@ -419,19 +419,19 @@ void Renderer::dropBanding() {
   banding_.reset();
 }
 
-void Renderer::decodeAhead(Textures::Need need) {
+void Renderer::decodeAhead() {
   wanted_.clear();
   for (const Shown& shown : shown_) {
     const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
     if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
       wanted_.push_back(sprite->picture());
   }
-  if (!wanted_.empty()) textures_.decodeAhead(wanted_, need);
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_, Textures::Need::ThisFrame);
 }
 
 void Renderer::drawTree(Node& root) {
   gather(root);
-  decodeAhead(Textures::Need::ThisFrame);
+  decodeAhead();
   for (const Shown& shown : shown_) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node))
       drawSprite(*sprite, shown.toPixels, shown.alpha);

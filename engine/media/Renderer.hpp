@@ -103,8 +103,9 @@ class Renderer {
   // them lands on the output. While the stage is drawn, the sprites that do not show go into
   // waiting_.
   void gather(Node& root);
-  // Has the pictures of shown_ that have no texture yet decoded together.
-  void decodeAhead(Textures::Need need);
+  // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
+  // for later frames.
+  void decodeAhead();
   // Whether the sprite's picture has no texture yet, nor one being filled, and may be decoded
   // ahead; a texture made ahead for it is marked as still wanted.
   bool awaitsTexture(const Sprite& sprite);
