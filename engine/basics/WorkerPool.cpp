@@ -12,14 +12,17 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void WorkerPool::push(std::function<void()> job) {
+void WorkerPool::push(std::function<void()> job, Place place) {
   if (threadCount_ == 0) {
     job();
     return;
   }
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    if (place == Place::Front)
+      queue_.push_front(std::move(job));
+    else
+      queue_.push_back(std::move(job));
     if (threads_.empty())
       for (unsigned i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
   }

@@ -25,19 +25,22 @@ class WorkerPool {
 
   unsigned threadCount() const { return threadCount_; }
 
+  // Where a job joins the queue: after every job queued, or before them (one that is waited
+  // for now).
+  enum class Place { Back, Front };
   // Queues `job`; its result, or what it threw, comes through the future. With no threads the
   // job runs at once, here.
   template <class Job>
-  std::future<std::invoke_result_t<Job&>> submit(Job job) {
+  std::future<std::invoke_result_t<Job&>> submit(Job job, Place place = Place::Back) {
     using Result = std::invoke_result_t<Job&>;
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
     std::future<Result> result = task->get_future();
-    push([task] { (*task)(); });
+    push([task] { (*task)(); }, place);
     return result;
   }
 
  private:
-  void push(std::function<void()> job);
+  void push(std::function<void()> job, Place place);
   void work();
 
   const unsigned threadCount_;

@@ -34,6 +34,10 @@ void Canvas::drawStage(const Stage& stage) {
   SDL_RenderPresent(target_);
 }
 
+void Canvas::prepareAhead() {
+  if (renderer_) renderer_->prepareAhead();
+}
+
 SDL_Surface* Canvas::takeSurface() {
   renderer_.reset();
   if (target_ != nullptr) SDL_DestroyRenderer(target_);

@@ -25,6 +25,8 @@ class Canvas {
   // False when the software renderer could not be made (out of memory); nothing draws then.
   bool ready() const { return renderer_ != nullptr; }
   void drawStage(const Stage& stage);
+  // After a frame's drawing, when the canvas draws every frame: see Renderer::prepareAhead.
+  void prepareAhead();
   SDL_Surface* surface() const { return surface_; }
   // Hands the last drawing over to the caller, who frees it; the canvas draws no more.
   SDL_Surface* takeSurface();

@@ -33,35 +33,50 @@ class AlphaReader {
 }  // namespace
 
 PictureCover coverOf(const SDL_Surface& picture) {
-  const int w = picture.w, h = picture.h;
-  const SDL_Rect whole{0, 0, w, h};
-  if (picture.format->Amask == 0) return {whole, true};
-  if (picture.format->BytesPerPixel != 4 || w <= 0 || h <= 0) return {whole, false};
-  if (SDL_MUSTLOCK(&picture)) return {whole, false};
+  CoverScan scan(picture);
+  scan.addRows(picture, 0, picture.h);
+  return scan.result();
+}
+
+CoverScan::CoverScan(const SDL_Surface& picture)
+    : width_(picture.w), height_(picture.h), left_(picture.w), top_(picture.h) {
+  const SDL_Rect whole{0, 0, width_, height_};
+  looked_ = false;
+  if (picture.format->Amask == 0)
+    fixed_ = {whole, true};
+  else if (picture.format->BytesPerPixel != 4 || width_ <= 0 || height_ <= 0 ||
+           SDL_MUSTLOCK(&picture))
+    fixed_ = {whole, false};
+  else
+    looked_ = true;
+}
+
+void CoverScan::addRows(const SDL_Surface& picture, int first, int end) {
+  if (!looked_) return;
   const AlphaReader alpha(picture);
-  int left = w, right = -1, top = h, bottom = -1;
-  bool opaque = true;
-  for (int y = 0; y < h; ++y) {
-    int first = -1, last = -1;
-    for (int x = 0; x < w; ++x) {
+  for (int y = first; y < end; ++y) {
+    int firstShown = -1, lastShown = -1;
+    for (int x = 0; x < width_; ++x) {
       const Uint8 a = alpha.at(x, y);
-      if (a != 255) opaque = false;
+      if (a != 255) opaque_ = false;
       if (a == 0) continue;
-      if (first < 0) first = x;
-      last = x;
+      if (firstShown < 0) firstShown = x;
+      lastShown = x;
     }
-    if (first < 0) continue;
-    top = std::min(top, y);
-    bottom = y;
-    left = std::min(left, first);
-    right = std::max(right, last);
+    if (firstShown < 0) continue;
+    top_ = std::min(top_, y);
+    bottom_ = std::max(bottom_, y);
+    left_ = std::min(left_, firstShown);
+    right_ = std::max(right_, lastShown);
   }
-  if (right < 0) return {};
-  left = std::max(left - 1, 0);
-  top = std::max(top - 1, 0);
-  right = std::min(right + 1, w - 1);
-  bottom = std::min(bottom + 1, h - 1);
-  return {{left, top, right - left + 1, bottom - top + 1}, opaque};
+}
+
+PictureCover CoverScan::result() const {
+  if (!looked_) return fixed_;
+  if (right_ < 0) return {};
+  const int left = std::max(left_ - 1, 0), top = std::max(top_ - 1, 0);
+  const int right = std::min(right_ + 1, width_ - 1), bottom = std::min(bottom_ + 1, height_ - 1);
+  return {{left, top, right - left + 1, bottom - top + 1}, opaque_};
 }
 
 }  // namespace engine

@@ -21,4 +21,21 @@ struct PictureCover {
 // showing whole, and opaque when it has no alpha at all.
 PictureCover coverOf(const SDL_Surface& picture);
 
+// The same look, a band of rows at a time: the cover of a picture whose rows have all been
+// added is what coverOf gives.
+class CoverScan {
+ public:
+  explicit CoverScan(const SDL_Surface& picture);
+  // Looks into the rows [first, end) of the picture the scan was made for.
+  void addRows(const SDL_Surface& picture, int first, int end);
+  PictureCover result() const;
+
+ private:
+  int width_, height_;
+  bool looked_;  // false: the picture is taken as it is, into fixed_
+  PictureCover fixed_;
+  int left_, right_ = -1, top_, bottom_ = -1;
+  bool opaque_ = true;
+};
+
 }  // namespace engine

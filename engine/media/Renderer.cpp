@@ -27,8 +27,19 @@ namespace {
 constexpr int kLabelPoints = 14;
 constexpr double kCornerPoints = 10;  // placeholder corner radius, at most
 constexpr std::size_t kMostPlaceholders = 512;
-// Pixels made into textures ahead in one frame of a fade, at most: about 4 ms of copying here.
+// Texture bytes made in one frame by the work ahead, at most, with what the drawing made: each
+// texture counts its size when it is made (on Mesa's software GL about 0.6 ms a MB, at once)
+// and again as its rows are filled (the copy about a tenth of that).
 constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
+// Texture bytes made ahead of their pictures showing, at most (as much again is held decoded).
+constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
+// Pictures decoded for later frames at once, at most: of the three decoding threads one stays
+// free for a picture that a frame draws, which would otherwise wait for a large one to end.
+constexpr unsigned kDecodesAheadAtOnce = 2;
+
+std::size_t textureBytes(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 // Stretched copies of pictures, at most (in software): a 1920 x 1080 frame of the game draws up
 // to 28 MB of pictures stretched.
@@ -105,7 +116,12 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
     logFormat("renderer: cannot open the font %s; placeholders go unlabelled", kLabelFont);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(target_, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bandsPictures_ =
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                  Uint32{kPictureFormat}) != info.texture_formats + info.num_texture_formats;
+  }
 }
 
 Renderer::~Renderer() {
@@ -156,20 +172,26 @@ SDL_Texture* Renderer::dot() {
 void Renderer::dropPictures() {
   for (auto& [file, made] : pictures_) destroy(made.picture.texture);
   pictures_.clear();
+  madeAhead_.clear();
+  aheadBytes_ = 0;
+  dropBanding();
 }
 
 void Renderer::keepDrawnPictures() {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     PictureTexture& made = it->second;
-    if (made.picture.texture != nullptr && made.drawn &&
+    if (made.picture.texture != nullptr && (made.drawn || made.ahead) &&
         textures_.stillHeld(it->first, made.decode)) {
       made.drawn = false;
       ++it;
       continue;
     }
+    if (made.ahead) aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
     destroy(made.picture.texture);
     it = pictures_.erase(it);
   }
+  if (banding_ && !textures_.stillHeld(banding_->file, banding_->decode)) dropBanding();
+  notAhead_.clear();
 }
 
 void Renderer::dropPlaceholders() {
@@ -188,18 +210,25 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& file) {
-  if (const auto it = pictures_.find(file); it != pictures_.end()) {
-    it->second.drawn = true;
-    return it->second.picture;
+  // A texture half filled ahead is finished rather than made anew.
+  if (banding_ && banding_->file == file) fillBanding(SIZE_MAX);
+  auto it = pictures_.find(file);
+  if (it == pictures_.end()) {
+    keepPicture(file, textures_.picture(file));
+    it = pictures_.find(file);
   }
-  keepPicture(file, textures_.picture(file));
-  PictureTexture& made = pictures_[file];
+  PictureTexture& made = it->second;
   made.drawn = true;
+  if (made.ahead) {
+    made.ahead = false;
+    aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
+  }
   return made.picture;
 }
 
 void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
-  pictures_[file] = {upload(surface), textures_.decodeNumber(file), false};
+  pictures_[file] = {upload(surface), textures_.decodeNumber(file)};
+  if (surface != nullptr) madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
 }
 
 const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
@@ -239,15 +268,22 @@ void Renderer::drawStage(const Stage& stage) {
     generation_ = textures_.generation();
   }
   stretched_.startFrame();
+  ++frame_;
+  madeThisFrame_ = 0;
+  waiting_.clear();
+  drawingStage_ = !dropsPicturesOnceDrawn_;
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
   const double fade = stage.fadeProgress();
   if (stage.inTransition() && fade < 0.5) {
-    // The scene that shows from the fade's middle on has its pictures decoded meanwhile.
+    // The scene that shows from the fade's middle on has its pictures decoded and made into
+    // textures meanwhile, first of all the work ahead.
     if (Scene* incoming = stage.runningScene()) {
       gather(*incoming);
-      decodeAhead();
-      uploadDecoded();
+      for (const Shown& shown : shown_)
+        if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
+            sprite != nullptr && drawingStage_ && awaitsTexture(*sprite))
+          waiting_.push_back({sprite->picture(), -1, 0});
     }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
     shade(fade * 2);
@@ -255,6 +291,7 @@ void Renderer::drawStage(const Stage& stage) {
     drawTree(*running);
     if (stage.inTransition()) shade((1 - fade) * 2);
   }
+  drawingStage_ = false;
 }
 
 void Renderer::shade(double alpha) {
@@ -294,14 +331,143 @@ void Renderer::gather(Node& root) {
   shown_.clear();
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
-    if (alpha <= 0) continue;
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(*sprite);
+    if (alpha <= 0 && !awaited) continue;
     const Affine toPixels = toFrame * node->nodeToWorld();
-    // A sprite wholly off the output: its picture is neither decoded nor made into a texture.
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node);
-        sprite != nullptr && !reachesOutput({{0, 0}, sprite->contentSize()}, toPixels))
+    // A sprite that does not show: its picture is decoded and made into a texture only ahead.
+    const Size size = sprite != nullptr ? sprite->contentSize() : Size{};
+    const double gap = sprite != nullptr ? gapToOutput({{0, 0}, size}, toPixels) : 0;
+    if (alpha <= 0 || gap > 0) {
+      if (awaited)
+        waiting_.push_back(
+            {sprite->picture(), std::max(gap, 0.0),
+             textureBytes(pixelsWithin(size.width, 1 << 14), pixelsWithin(size.height, 1 << 14))});
       continue;
+    }
     shown_.push_back({node, toPixels, alpha});
   }
+}
+
+bool Renderer::awaitsTexture(const Sprite& sprite) {
+  const std::string& file = sprite.picture();
+  if (file.empty() || notAhead_.contains(file)) return false;
+  if (const auto it = pictures_.find(file); it != pictures_.end()) {
+    if (it->second.ahead) it->second.seen = frame_;
+    return false;
+  }
+  return !(banding_ && banding_->file == file);
+}
+
+void Renderer::prepareAhead() {
+  if (dropsPicturesOnceDrawn_) return;
+  dropUnwantedAhead();
+  std::stable_sort(waiting_.begin(), waiting_.end(),
+                   [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
+  std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
+  if (banding_ && budget > 0) budget -= std::min(budget, fillBanding(budget));
+  std::size_t planned = aheadBytes_;
+  if (banding_ && banding_->ahead) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(banding_->texture, nullptr, nullptr, &width, &height);
+    planned += textureBytes(width, height);
+  }
+  unsigned decoding = 0;
+  for (const Waiting& waiting : waiting_) {
+    const std::string& file = waiting.file;
+    if (pictures_.contains(file) || notAhead_.contains(file) ||
+        (banding_ && banding_->file == file))
+      continue;
+    const bool ahead = waiting.gap >= 0;
+    if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
+    if (ahead) planned += waiting.bytes;
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
+      // Making a texture costs at once what its size says, so a texture larger than what is
+      // left of the frame's share starts a frame of its own.
+      const std::size_t size = textureBytes(surface->w, surface->h);
+      if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
+      budget -= std::min(budget, size);
+      if (startBanding(file, surface, ahead)) {
+        if (budget > 0) budget -= std::min(budget, fillBanding(budget));
+      } else {
+        keepPicture(file, surface);
+        keepAhead(pictures_[file], file, ahead);
+        budget -= std::min(budget, size);
+      }
+      continue;
+    }
+    if (!textures_.decodingAhead(file)) {
+      if (decoding >= kDecodesAheadAtOnce) continue;
+      textures_.decodeAhead({file});
+      if (!textures_.decodingAhead(file)) {
+        notAhead_.insert(file);  // missing or refused: found so when drawn
+        continue;
+      }
+    }
+    ++decoding;
+  }
+}
+
+void Renderer::keepAhead(PictureTexture& made, const std::string& file, bool ahead) {
+  made.ahead = ahead && made.picture.texture != nullptr;
+  if (!made.ahead) return;
+  made.seen = frame_;
+  madeAhead_.push_back(file);
+  aheadBytes_ += textureBytes(made.picture.width, made.picture.height);
+}
+
+void Renderer::dropUnwantedAhead() {
+  std::erase_if(madeAhead_, [this](const std::string& file) {
+    const auto it = pictures_.find(file);
+    if (it == pictures_.end() || !it->second.ahead) return true;
+    if (it->second.seen == frame_) return false;
+    aheadBytes_ -= textureBytes(it->second.picture.width, it->second.picture.height);
+    destroy(it->second.picture.texture);
+    pictures_.erase(it);
+    return true;
+  });
+}
+
+bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool ahead) {
+  // Only where the texture takes the picture's own format, so that filling it is a copy.
+  if (!bandsPictures_ || surface->format->format != kPictureFormat) return false;
+  SDL_Texture* texture =
+      SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  if (texture == nullptr) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  banding_.emplace(
+      Banding{file, texture, textures_.decodeNumber(file), ahead, 0, CoverScan(*surface)});
+  return true;
+}
+
+std::size_t Renderer::fillBanding(std::size_t bytes) {
+  Banding& banding = *banding_;
+  SDL_Surface* surface = textures_.pictureIfDecoded(banding.file);
+  if (surface == nullptr || textures_.decodeNumber(banding.file) != banding.decode) {
+    dropBanding();
+    return 0;
+  }
+  const auto pitch = static_cast<std::size_t>(surface->pitch);
+  const int rows = static_cast<int>(std::clamp<std::size_t>(
+      bytes / pitch, 1, static_cast<std::size_t>(surface->h - banding.rows)));
+  const SDL_Rect band{0, banding.rows, surface->w, rows};
+  SDL_UpdateTexture(banding.texture, &band,
+                    static_cast<const Uint8*>(surface->pixels) + banding.rows * pitch,
+                    surface->pitch);
+  banding.cover.addRows(*surface, banding.rows, banding.rows + rows);
+  banding.rows += rows;
+  if (banding.rows == surface->h) {
+    PictureTexture& made = pictures_[banding.file];
+    made = {{banding.texture, surface->w, surface->h, banding.cover.result()}, banding.decode};
+    keepAhead(made, banding.file, banding.ahead);
+    banding_.reset();
+  }
+  return rows * pitch;
+}
+
+void Renderer::dropBanding() {
+  if (banding_) SDL_DestroyTexture(banding_->texture);
+  banding_.reset();
 }
 
 void Renderer::decodeAhead() {
@@ -311,18 +477,7 @@ void Renderer::decodeAhead() {
     if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
       wanted_.push_back(sprite->picture());
   }
-  if (!wanted_.empty()) textures_.decodeAhead(wanted_);
-}
-
-void Renderer::uploadDecoded() {
-  std::size_t bytes = 0;
-  for (const std::string& file : wanted_) {
-    if (bytes >= kUploadBytesAFrame) return;
-    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
-      keepPicture(file, surface);
-      bytes += static_cast<std::size_t>(surface->pitch) * surface->h;
-    }
-  }
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_, Textures::Need::ThisFrame);
 }
 
 void Renderer::drawTree(Node& root) {
@@ -458,7 +613,7 @@ bool Renderer::clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const 
   return true;
 }
 
-bool Renderer::reachesOutput(const Rect& area, const Affine& toPixels) const {
+double Renderer::gapToOutput(const Rect& area, const Affine& toPixels) const {
   // The corners' bounds, with the pixel of slack that rounding to whole pixels may take.
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
   for (const Vec2 corner : {Vec2{area.minX(), area.minY()}, Vec2{area.maxX(), area.minY()},
@@ -469,8 +624,8 @@ bool Renderer::reachesOutput(const Rect& area, const Affine& toPixels) const {
     top = std::min(top, q.y);
     bottom = std::max(bottom, q.y);
   }
-  return right >= -1 && bottom >= -1 && left <= screen_.frameSize().width + 1 &&
-         top <= screen_.frameSize().height + 1;
+  return std::max({-1 - right, -1 - bottom, left - (screen_.frameSize().width + 1),
+                   top - (screen_.frameSize().height + 1)});
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
 #include "engine/media/StretchedCopies.hpp"
+#include "engine/media/Textures.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +33,6 @@ class Screen;
 class Sprite;
 class Emitter;
 class Stage;
-class Textures;
 struct Colour;
 
 class Renderer {
@@ -45,6 +47,14 @@ class Renderer {
   // fade shows at this moment.
   void drawStage(const Stage& stage);
   void drawTree(Node& root);
+  // After a frame's drawing, by a runner that draws every frame: the pictures of sprites in
+  // the trees the last drawStage went through that do not show yet (hidden, clear or off the
+  // output, and during a fade the incoming scene's) are decoded on the worker threads, nearest
+  // the output first, and made into textures a band of rows at a time, within a few MB a frame
+  // with what the drawing itself made. Textures made ahead and not drawn yet take at most
+  // kMostBytesAhead (the incoming scene's shown ones beyond it); each goes once its sprite
+  // leaves those trees.
+  void prepareAhead();
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
@@ -63,7 +73,25 @@ class Renderer {
   struct PictureTexture {
     Picture picture;  // no texture for a missing picture
     std::uint64_t decode = 0;
-    bool drawn = false;  // since the pictures last changed
+    bool drawn = false;      // since the pictures last changed
+    bool ahead = false;      // made ahead and not drawn yet
+    std::uint64_t seen = 0;  // the last frame whose trees hold a sprite of it, while ahead
+  };
+  // A sprite's picture that has no texture yet and is not drawn this frame; gap: how far off
+  // the output it lies, in pixels (0 on it, below 0 for the incoming scene's shown ones).
+  struct Waiting {
+    std::string file;
+    double gap;
+    std::size_t bytes;
+  };
+  // A texture being filled a band of rows a frame from the decoded picture.
+  struct Banding {
+    std::string file;
+    SDL_Texture* texture;
+    std::uint64_t decode;
+    bool ahead;
+    int rows = 0;  // filled so far
+    CoverScan cover;
   };
   // A node the tree shows, where and how opaque.
   struct Shown {
@@ -73,12 +101,25 @@ class Renderer {
   };
 
   // The nodes of the tree that show, in drawing order, into shown_: sprites only when some of
-  // them lands on the output.
+  // them lands on the output. While the stage is drawn, the sprites that do not show go into
+  // waiting_.
   void gather(Node& root);
-  // Has the pictures of shown_ that have no texture yet decoded together.
+  // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
+  // for later frames.
   void decodeAhead();
-  // Makes textures of those of the pictures wanted_ that are decoded by now.
-  void uploadDecoded();
+  // Whether the sprite's picture has no texture yet, nor one being filled, and may be decoded
+  // ahead; a texture made ahead for it is marked as still wanted.
+  bool awaitsTexture(const Sprite& sprite);
+  // Lets go of the textures made ahead whose sprites the last frame's trees no longer hold.
+  void dropUnwantedAhead();
+  // Starts filling a texture for a decoded picture; false when none can be made that way.
+  bool startBanding(const std::string& file, SDL_Surface* surface, bool ahead);
+  // Fills at most `bytes` more of the banding texture's rows (at least one), and keeps it as
+  // the picture's texture once full; the bytes filled.
+  std::size_t fillBanding(std::size_t bytes);
+  void dropBanding();
+  // Marks a texture just made as made ahead, when it is.
+  void keepAhead(PictureTexture& made, const std::string& file, bool ahead);
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
@@ -97,8 +138,9 @@ class Renderer {
                              int height);
   // Drawing in software with no stretch of the renderer's own: a frame pixel is an output pixel.
   bool softwarePixelForPixel() const;
-  // Whether any of the rectangle `area` of a node's space lands on the output.
-  bool reachesOutput(const Rect& area, const Affine& toPixels) const;
+  // How far the rectangle `area` of a node's space lies off the output, in pixels: 0 or less
+  // when any of it lands on the output.
+  double gapToOutput(const Rect& area, const Affine& toPixels) const;
   // Cuts an upright `place` in output pixels, and `source` with it, to the whole texels on the
   // output and a pixel around it; false when nothing of it is on the output.
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
@@ -129,7 +171,10 @@ class Renderer {
   // puts every copy on whole pixels, a part of a picture apart from the whole: there pictures
   // are drawn whole.
   bool software_ = false;
+  // Textures take the pictures' own format, so that a picture can be copied in by bands.
+  bool bandsPictures_ = false;
   bool dropsPicturesOnceDrawn_ = false;
+  bool drawingStage_ = false;  // gather notes the sprites that do not show
   Textures& textures_;
   const Screen& screen_;
   TTF_Font* font_ = nullptr;
@@ -146,6 +191,16 @@ class Renderer {
   std::vector<Shown> shown_;
   std::vector<std::string> wanted_;
   StretchedCopies stretched_;
+  // Work ahead: the frames drawn, the texture bytes made in the current one, the pictures
+  // waiting, the texture being filled, the textures made ahead (and their bytes), and the
+  // pictures that cannot be decoded ahead until the next purge.
+  std::uint64_t frame_ = 0;
+  std::size_t madeThisFrame_ = 0;
+  std::vector<Waiting> waiting_;
+  std::optional<Banding> banding_;
+  std::vector<std::string> madeAhead_;
+  std::size_t aheadBytes_ = 0;
+  std::set<std::string> notAhead_;
 };
 
 }  // namespace engine

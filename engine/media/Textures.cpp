@@ -66,16 +66,21 @@ SDL_Surface* Textures::picture(const std::string& file) {
   return take(file, std::move(decoded));
 }
 
-void Textures::decodeAhead(const std::vector<std::string>& files) {
+void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
   if (workers_.threadCount() == 0) return;
-  for (const std::string& file : files) {
+  // Each of a frame's pictures goes to the queue's front, so the last first keeps their order.
+  const bool now = need == Need::ThisFrame;
+  const auto place = now ? WorkerPool::Place::Front : WorkerPool::Place::Back;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& file = files[now ? files.size() - 1 - i : i];
     if (decoded_.contains(file) || ahead_.contains(file) || missing_.contains(file)) continue;
     StreamRef stream = files_.open(file);
     if (!stream) continue;  // found missing when asked for
-    ahead_.emplace(file, Ahead{workers_.submit([source = stream.release(), file] {
-                                 return decodePictureQuietly(source, file);
-                               }),
-                               std::nullopt});
+    ahead_.emplace(file,
+                   Ahead{workers_.submit([source = stream.release(),
+                                          file] { return decodePictureQuietly(source, file); },
+                                         place),
+                         std::nullopt});
   }
 }
 
@@ -92,6 +97,11 @@ SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
   }
   ahead_.erase(it);
   return take(file, std::move(decoded));
+}
+
+bool Textures::decodingAhead(const std::string& file) const {
+  const auto it = ahead_.find(file);
+  return it != ahead_.end() && !it->second.refused;
 }
 
 std::uint64_t Textures::decodeNumber(const std::string& file) const {

@@ -44,14 +44,20 @@ class Textures {
   // The decoded picture, held until the next purge at least; nothing when missing or
   // unreadable. Waits for the picture when it is being decoded ahead.
   SDL_Surface* picture(const std::string& file);
+  // When pictures decoded ahead are wanted: those the current frame draws go before the others
+  // queued, in the order given.
+  enum class Need { Later, ThisFrame };
   // Starts decoding these pictures on the worker threads, those not decoded, being decoded or
   // known to be missing. What a refused file's log line says comes when it is asked for, as
   // without decoding ahead.
-  void decodeAhead(const std::vector<std::string>& files);
+  void decodeAhead(const std::vector<std::string>& files, Need need = Need::Later);
   // The picture when it is decoded by now, as picture() gives it, without waiting; nothing
   // when it is still being decoded, not asked to be decoded ahead, or refused (its log line
   // then comes when picture() asks for it).
   SDL_Surface* pictureIfDecoded(const std::string& file);
+  // Whether the picture is being decoded ahead, or is decoded and not yet taken in; false once
+  // it has come back refused.
+  bool decodingAhead(const std::string& file) const;
 
   // The number of the decode whose pixels are held for `file`, new at each decode; 0 when none
   // is held.

@@ -122,6 +122,7 @@ void Session::runTimedFrame() {
   if (canvas_ && !stage.ended()) {
     const Clock::time_point drawStart = Clock::now();
     canvas_->drawStage(stage);
+    canvas_->prepareAhead();
     drawMs = millisecondsSince(drawStart);
   }
   frameTimes_.write(stage.now(), updateMs, drawMs, 0);

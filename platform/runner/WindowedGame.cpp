@@ -152,6 +152,7 @@ void WindowedGame::draw(double& drawMs, double& presentMs) {
   window_->beginFrame();
   renderer_->drawStage(engine().stage());
   shell_.drawOver(*renderer_, engine().screen());
+  renderer_->prepareAhead();
   drawMs = millisecondsSince(start);
   const Uint64 presented = SDL_GetPerformanceCounter();
   window_->present();

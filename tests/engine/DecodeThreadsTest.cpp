@@ -48,6 +48,27 @@ TEST(WorkerPoolThreads, WithoutThreadsAJobRunsAtOnce) {
   EXPECT_EQ(done.wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
+// A job waited for now goes before those queued for later: with the one thread held busy, of
+// the jobs queued meanwhile those placed at the front run first, the last placed first, then
+// the others in their order.
+TEST(WorkerPoolThreads, JobsPlacedAtTheFrontRunBeforeThoseQueued) {
+  std::promise<void> release;
+  std::vector<int> order;  // written by the one thread only
+  WorkerPool pool(1);
+  std::future<void> busy = pool.submit([held = release.get_future().share()] { held.wait(); });
+  std::vector<std::future<void>> jobs;
+  const auto queue = [&](int name, WorkerPool::Place place) {
+    jobs.push_back(pool.submit([&order, name] { order.push_back(name); }, place));
+  };
+  queue(1, WorkerPool::Place::Back);
+  queue(2, WorkerPool::Place::Back);
+  queue(4, WorkerPool::Place::Front);
+  queue(3, WorkerPool::Place::Front);
+  release.set_value();
+  for (std::future<void>& job : jobs) job.wait();
+  EXPECT_EQ(order, (std::vector<int>{3, 4, 1, 2}));
+}
+
 // Pictures in a folder of their own: many good ones of different sizes, a file that is no
 // picture, and names with no file.
 struct PictureDecodeThreads : ::testing::Test {

@@ -1,0 +1,118 @@
+// A canvas that draws every frame makes the textures of sprites that do not show yet (off the
+// output, hidden, clear) ahead of their first drawn frame. Seen through the decoded pixels: they
+// are changed after the frames ahead, so a texture made ahead still shows the old ones, and one
+// made as the sprite is first drawn shows the new ones.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/media/Canvas.hpp"
+#include "engine/media/Textures.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& p) {
+  return out << "(" << p.r << "," << p.g << "," << p.b << ")";
+}
+
+Rgb rgbAt(SDL_Surface* surface, int x, int y) {
+  Uint32 value = 0;
+  std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+// A picture whose top half is red and bottom half green.
+void writeHalves(const std::filesystem::path& path, int side) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect half{0, 0, side, side / 2};
+  SDL_FillRect(picture, &half, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
+  half.y = side / 2;
+  SDL_FillRect(picture, &half, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+  ASSERT_TRUE(writePng(picture, path));
+  SDL_FreeSurface(picture);
+}
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+struct Case {
+  const char* what;
+  int side;  // of the picture, in pixels (points too)
+  Canvas::Use use;
+  std::function<void(Sprite&)> before;  // how the sprite does not show
+  bool leavesForAFrame;                 // taken out of the tree for a frame before it shows
+  bool madeAhead;
+};
+
+TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawnFrame) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "small.png", 40);
+  // 4.8 MB: more than a frame's share, made over a few frames.
+  writeHalves(assets / "large.png", 1100);
+  const auto offTheOutput = [](Sprite& sprite) { sprite.setPosition({-3000, 320}); };
+  const Case cases[] = {
+      {"off the output", 40, Canvas::Use::Repeated, offTheOutput, false, true},
+      {"hidden", 40, Canvas::Use::Repeated, [](Sprite& s) { s.setVisible(false); }, false, true},
+      {"clear", 40, Canvas::Use::Repeated, [](Sprite& s) { s.setOpacity(0); }, false, true},
+      {"larger than a frame's share", 1100, Canvas::Use::Repeated, offTheOutput, false, true},
+      {"on a canvas drawn once", 40, Canvas::Use::Once, offTheOutput, false, false},
+      {"out of the tree for a frame", 40, Canvas::Use::Repeated, offTheOutput, true, false},
+  };
+  for (const Case& c : cases) {
+    TestEngine engine{[&] {
+      TestEngine::Options options;
+      options.assets = assets;
+      options.frame = {480, 320};
+      return options;
+    }()};
+    const std::string file = c.side > 100 ? "large.png" : "small.png";
+    Ref<Layer> layer = Layer::create();
+    Ref<Sprite> sprite = Sprite::create(file);
+    sprite->setPosition({480, 320});
+    sprite->setScale(20.0 / c.side);  // 20 points on the design space: 10 pixels
+    layer->addChild(sprite);
+    c.before(*sprite);
+    engine->stage().runFirst(Scene::holding(layer));
+    // Decoded before any frame, so that the frames ahead need not wait for a worker.
+    SDL_Surface* decoded = engine->textures().picture(file);
+    ASSERT_NE(decoded, nullptr);
+    Canvas canvas(engine->textures(), engine->screen(), c.use);
+    for (int frame = 0; frame < 4; ++frame) {
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+    }
+    if (c.leavesForAFrame) {
+      sprite->removeFromParent();
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+      layer->addChild(sprite);
+    }
+    SDL_FillRect(decoded, nullptr, SDL_MapRGBA(decoded->format, 0, 0, 255, 255));
+    sprite->setPosition({480, 320});
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+    canvas.drawStage(engine->stage());
+    // The sprite's 10 x 10 pixels around (240, 160): its top half and its bottom half.
+    const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
+    EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
+    EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+  }
+  std::filesystem::remove_all(assets);
+}
+
+}  // namespace
