@@ -90,11 +90,15 @@ void Capture::takeAll() {
 }
 
 void Capture::finishFrame() {
+  // In real time a whole frame, drawn and presented, lies between a request and the taking
+  // of its picture, whether the request came in a frame or between two: the graphics library
+  // has long drawn the picture by then.
+  const std::int64_t takenAfter = completesWhenWritten_ ? 2 : 1;
   for (Request& request : pending_)
-    if (request.takeLater && request.frame < stage_.frame()) take(request);
+    if (request.takeLater && request.frame + takenAfter <= stage_.frame()) take(request);
   std::vector<Request> due;
   std::erase_if(pending_, [&](Request& r) {
-    if (r.frame >= stage_.frame()) return false;
+    if (r.frame >= stage_.frame() || r.takeLater) return false;
     if (completesWhenWritten_ && r.writer && !r.writer->finished()) return false;
     due.push_back(std::move(r));
     return true;

@@ -49,16 +49,18 @@ class Capture {
   // `fileName` is a plain file name in the writable folder. The stage is drawn now, as it
   // stands; the completion comes at the end of the next frame, once the file is whole (the
   // frame waits for the writer only when it is not done by then). A picture drawn to be taken
-  // later is taken at that frame's end and written from there. A failed write, or a picture
-  // lost before it was taken, reports false and leaves no file.
+  // later is taken at that frame's end and written from there, in real time a frame later. A
+  // failed write, or a picture lost before it was taken, reports false and leaves no file.
   void request(const std::string& fileName, Done done);
   // Photos drawn by a runner's own frame drawing, whose textures are made already, rather than
   // on a canvas of their own; an empty drawer goes back to the canvas. When the drawer fails,
   // the canvas draws that photo.
   void drawWith(Drawer drawer) { drawer_ = std::move(drawer); }
   // Requests complete at the first frame end, from the next one on, that finds their file
-  // whole, so that no frame waits for the writer: for a runner in real time. By default the
-  // next frame's end waits for it, so that a run replays frame for frame.
+  // whole, so that no frame waits for the writer: for a runner in real time. Pictures to be
+  // taken later are taken at the second frame end after the request's frame, so that no frame
+  // waits for the graphics library either. By default the next frame's end takes the picture
+  // and waits for the writer, so that a run replays frame for frame.
   void completeWhenWritten() { completesWhenWritten_ = true; }
   // The stage's frame-end work: completes the requests made before this frame.
   void finishFrame();

@@ -224,6 +224,50 @@ TEST_F(Capturing, APictureLeftToBeTakenIsTakenOnTheNextFrameAndBeforeTheNextDraw
   }
 }
 
+// In real time a whole frame lies between a request and the taking of its picture, whether the
+// request comes in a frame or between two, so that the runner has drawn and presented a frame
+// meanwhile; a replayed run takes it at the next frame's end.
+TEST_F(Capturing, InRealTimeAWholeFrameLiesBetweenARequestAndTheTakingOfItsPicture) {
+  struct Case {
+    bool realTime;
+    bool inAFrame;
+    int framesAfterTheRequests;
+  };
+  // Replayed first: a capture in real time stays so.
+  for (const Case& c :
+       {Case{false, false, 1}, Case{false, true, 1}, Case{true, false, 2}, Case{true, true, 2}}) {
+    SCOPED_TRACE(std::string(c.realTime ? "real time" : "replayed") +
+                 (c.inAFrame ? ", in a frame" : ", between frames"));
+    if (c.realTime) engine->capture().completeWhenWritten();
+    bool taken = false;
+    engine->capture().drawWith([&](const Stage&) {
+      return Capture::Drawn{nullptr, [&] {
+                              taken = true;
+                              return solid({0, 0, 255});
+                            }};
+    });
+    shot = {};
+    const auto ask = [this] { engine->capture().request("shot.png", recorder()); };
+    if (c.inAFrame) {
+      layer->runAction(sequence({wait(kFrameSeconds), call(ask)}));
+      engine->stage().advanceFrame();  // the call runs in this frame
+    } else {
+      ask();
+    }
+    int frames = 0;
+    while (!taken && frames < 5) {
+      engine->stage().advanceFrame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.framesAfterTheRequests);
+    for (int frame = 0; frame < 100000 && !shot.called; ++frame) {
+      engine->stage().advanceFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(shot.ok);
+  }
+}
+
 // A picture lost before it is taken (the graphics library lost its textures): the photo fails
 // and leaves no file.
 TEST_F(Capturing, APictureLostBeforeItIsTakenFailsAndLeavesNoFile) {
