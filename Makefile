@@ -74,6 +74,7 @@ bench-peers: build
 
 # The whole autoplay drawn every frame at a phone's size (HITCH_SIZE), through the canvas and
 # through the phone runner's GLES2 renderer: the median frame, the worst and the worst frames.
+# HITCH_RUNS=gles2 makes only the GLES2 run.
 HITCH_SIZE ?= 1920x1080
 bench-hitches: build
 	@./bench/hitches build $(HITCH_SIZE)

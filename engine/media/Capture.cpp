@@ -2,6 +2,7 @@
 #include "engine/media/Capture.hpp"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/basics/Files.hpp"
 #include "engine/basics/Log.hpp"
@@ -28,7 +29,9 @@ Capture::Capture(Trace& trace, const Files& files, const Stage& stage, const Scr
                  Textures& textures)
     : trace_(trace), files_(files), stage_(stage), screen_(screen), textures_(textures) {}
 
-Capture::~Capture() = default;
+Capture::~Capture() {
+  takeAll();
+}
 
 void Capture::removeLeftovers() const {
   std::error_code ec;
@@ -40,34 +43,62 @@ void Capture::removeLeftovers() const {
 
 void Capture::request(const std::string& fileName, Done done) {
   trace_.emit("capture", {{"file", fileName}});
-  std::string path;
-  std::unique_ptr<PhotoWriter> writer = start(fileName, path);
-  pending_.push_back({std::move(done), stage_.frame(), std::move(path), std::move(writer)});
+  Request request{std::move(done), stage_.frame(), "", nullptr, {}};
+  start(fileName, request);
+  pending_.push_back(std::move(request));
 }
 
-std::unique_ptr<PhotoWriter> Capture::start(const std::string& fileName, std::string& path) {
+void Capture::start(const std::string& fileName, Request& request) {
   if (!plainFileName(fileName)) {
     logText("capture: '" + fileName + "' is not a plain file name");
-    return nullptr;
+    return;
   }
-  path = files_.writablePath(fileName).string();
+  request.path = files_.writablePath(fileName).string();
   if (drawer_) {
-    if (SDL_Surface* drawn = drawer_(stage_)) return std::make_unique<PhotoWriter>(drawn, path);
+    takeAll();  // the drawer may draw into the picture it left to be taken
+    Drawn drawn = drawer_(stage_);
+    if (drawn.picture != nullptr) {
+      request.writer = std::make_unique<PhotoWriter>(drawn.picture, request.path);
+      return;
+    }
+    if (drawn.takeLater) {
+      request.takeLater = std::move(drawn.takeLater);
+      return;
+    }
     logText("capture: the runner cannot draw the photo; drawing it off-screen");
   }
   Canvas canvas(textures_, screen_, Canvas::Use::Once);
   if (!canvas.ready()) {
     logText("capture: cannot draw off-screen");
-    return nullptr;
+    return;
   }
   canvas.drawStage(stage_);
-  return std::make_unique<PhotoWriter>(canvas.takeSurface(), path);
+  request.writer = std::make_unique<PhotoWriter>(canvas.takeSurface(), request.path);
+}
+
+void Capture::take(Request& request) {
+  const TakePicture takeLater = std::exchange(request.takeLater, nullptr);
+  if (SDL_Surface* picture = takeLater())
+    request.writer = std::make_unique<PhotoWriter>(picture, request.path);
+  else
+    logText("capture: the photo was lost before it could be read");
+}
+
+void Capture::takeAll() {
+  for (Request& request : pending_)
+    if (request.takeLater) take(request);
 }
 
 void Capture::finishFrame() {
+  // In real time a whole frame, drawn and presented, lies between a request and the taking
+  // of its picture, whether the request came in a frame or between two: the graphics library
+  // has long drawn the picture by then.
+  const std::int64_t takenAfter = completesWhenWritten_ ? 2 : 1;
+  for (Request& request : pending_)
+    if (request.takeLater && request.frame + takenAfter <= stage_.frame()) take(request);
   std::vector<Request> due;
   std::erase_if(pending_, [&](Request& r) {
-    if (r.frame >= stage_.frame()) return false;
+    if (r.frame >= stage_.frame() || r.takeLater) return false;
     if (completesWhenWritten_ && r.writer && !r.writer->finished()) return false;
     due.push_back(std::move(r));
     return true;

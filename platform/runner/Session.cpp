@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/SettingsKeys.hpp"
+#include "engine/media/Capture.hpp"
 #include "engine/nodes/NodePath.hpp"
 #include "platform/runner/AssetRoot.hpp"
 
@@ -79,7 +80,8 @@ bool Session::prepare(std::string& error) {
     // The photo is this frame canvas's drawing, with the textures it has made already.
     engine_->capture().drawWith([canvas = canvas_.get()](const engine::Stage& stage) {
       canvas->drawStage(stage);
-      return canvas->ready() ? SDL_DuplicateSurface(canvas->surface()) : nullptr;
+      return engine::Capture::Drawn{
+          canvas->ready() ? SDL_DuplicateSurface(canvas->surface()) : nullptr, {}};
     });
   }
   if (options_.start.empty()) return true;

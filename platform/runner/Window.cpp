@@ -3,10 +3,30 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace runner {
+
+namespace {
+
+// The photo picture holds RGBA bytes, the order the GL reads them in, so that reading it back
+// is a copy. The same bytes describe a picture without alpha as XBGR8888.
+constexpr Uint32 kPhotoFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 kPhotoPixelsFormat = SDL_PIXELFORMAT_XBGR8888;
+// SDL reads back through a buffer of its own, the size of what it reads. A whole frame's is
+// above the allocator's mapping threshold (256 KB, set with the picture cache), so it would be
+// mapped anew at every read and its pages fault in, most of the read's time at 1920 x 1080;
+// strips of rows under it reuse the same heap memory.
+constexpr int kReadStripBytes = 128 * 1024;
+
+SDL_Surface* makePhotoPixels(int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPhotoPixelsFormat);
+}
+
+}  // namespace
 
 void FreeSurface::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
@@ -48,6 +68,12 @@ bool Window::create(const std::string& title, std::string& error) {
   return true;
 }
 
+void Window::preparePhotos() {
+  if (photo_ != nullptr || !SDL_RenderTargetSupported(renderer_) || !makePhotoPicture()) return;
+  photoPixels_ = makePhotoPixels(static_cast<int>(std::lround(frame_.width)),
+                                 static_cast<int>(std::lround(frame_.height)));
+}
+
 void Window::finishFrame() {
   // Reading a pixel back waits for the graphics library to have drawn the whole frame.
   Uint32 pixel = 0;
@@ -63,14 +89,32 @@ bool Window::makePicture() {
   return picture_ != nullptr;
 }
 
-bool Window::remakePicture() {
-  if (picture_ == nullptr) return true;
-  SDL_DestroyTexture(picture_);
-  picture_ = nullptr;
-  return renderer_ != nullptr && makePicture();
+bool Window::makePhotoPicture() {
+  const int width = static_cast<int>(std::lround(frame_.width));
+  const int height = static_cast<int>(std::lround(frame_.height));
+  photo_ = SDL_CreateTexture(renderer_, kPhotoFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  return photo_ != nullptr;
+}
+
+bool Window::remakePictures() {
+  photoDrawn_ = false;
+  bool made = true;
+  if (photo_ != nullptr) {
+    SDL_DestroyTexture(photo_);
+    photo_ = nullptr;
+    made = makePhotoPicture();
+  }
+  if (picture_ != nullptr) {
+    SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    made = makePicture() && made;
+  }
+  return made;
 }
 
 Window::~Window() {
+  if (photo_ != nullptr) SDL_DestroyTexture(photo_);
+  if (photoPixels_ != nullptr) SDL_FreeSurface(photoPixels_);
   if (picture_ != nullptr) SDL_DestroyTexture(picture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -124,25 +168,41 @@ SurfaceRef Window::readFrame() const {
   return read == 0 ? std::move(surface) : nullptr;
 }
 
-SurfaceRef Window::drawApart(const std::function<void()>& draw) {
-  const int width = static_cast<int>(std::lround(frame_.width));
-  const int height = static_cast<int>(std::lround(frame_.height));
-  SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
-  SurfaceRef surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-  if (picture == nullptr || !surface) {
-    if (picture != nullptr) SDL_DestroyTexture(picture);
-    return nullptr;
-  }
+bool Window::drawApart(const std::function<void()>& draw) {
+  if (photo_ == nullptr) return false;
   // The target's own view: frame pixels one to one, whatever the window's stretch.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  const bool drawn = SDL_SetRenderTarget(renderer_, picture) == 0;
-  if (drawn) draw();
-  const bool read = drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24,
-                                                  surface->pixels, surface->pitch) == 0;
+  if (SDL_SetRenderTarget(renderer_, photo_) != 0) return false;
+  draw();
   SDL_SetRenderTarget(renderer_, previous);
-  SDL_DestroyTexture(picture);
-  return read ? std::move(surface) : nullptr;
+  photoDrawn_ = true;
+  return true;
+}
+
+SurfaceRef Window::readApart() {
+  if (!std::exchange(photoDrawn_, false)) return nullptr;
+  SurfaceRef pixels;
+  // The kept pixels once the last photo's writer has let go of them (SDL counts their holders),
+  // else pixels of this photo's own.
+  if (photoPixels_ != nullptr && photoPixels_->refcount == 1) {
+    ++photoPixels_->refcount;
+    pixels.reset(photoPixels_);
+  } else {
+    pixels.reset(makePhotoPixels(static_cast<int>(std::lround(frame_.width)),
+                                 static_cast<int>(std::lround(frame_.height))));
+  }
+  if (!pixels) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool read = SDL_SetRenderTarget(renderer_, photo_) == 0;
+  const int rows = std::max(1, kReadStripBytes / pixels->pitch);
+  for (int y = 0; read && y < pixels->h; y += rows) {
+    const SDL_Rect strip{0, y, pixels->w, std::min(rows, pixels->h - y)};
+    read = SDL_RenderReadPixels(renderer_, &strip, kPhotoFormat,
+                                static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch,
+                                pixels->pitch) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return read ? std::move(pixels) : nullptr;
 }
 
 }  // namespace runner

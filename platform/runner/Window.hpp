@@ -1,7 +1,8 @@
 // The game's window: drawing in frame pixels is stretched over the whole window, however it
 // has been resized. It goes straight into the window; a window that keeps its frames draws
 // into a picture of the frame's size instead, stretched over the window at each present, so
-// that the last frame can be read back.
+// that the last frame can be read back. A window taking photos draws them into a picture of
+// the frame's size of their own.
 #pragma once
 
 #include <cstdint>
@@ -47,22 +48,36 @@ class Window {
   // The frame picture as last presented, or nothing when it cannot be read back or the
   // window does not keep its frames.
   SurfaceRef readFrame() const;
-  // What `draw` draws into a picture of the frame's size of its own, outside the frame (a
-  // photo); nothing when the renderer cannot draw into a picture or read it back.
-  SurfaceRef drawApart(const std::function<void()>& draw);
-  // Makes the frame picture again, after the renderer lost its textures; false when it cannot.
-  // A window without one has nothing to make.
-  bool remakePicture();
+  // Makes the photo picture and the memory it is read back into, to be kept: making them at
+  // each photo would cost that frame more than drawing it (the graphics library clears a new
+  // picture, and fresh memory faults in page by page).
+  void preparePhotos();
+  // Draws what `draw` draws into the photo picture, outside the frame; false when there is
+  // none (not prepared, or the renderer cannot draw into a picture). The graphics library may still
+  // be drawing it when this returns: readApart() takes it, best on a later frame.
+  bool drawApart(const std::function<void()>& draw);
+  // The photo picture as last drawn apart, read back once, without an alpha channel (its alpha
+  // means nothing); nothing when it cannot be read, was read already or was lost since.
+  SurfaceRef readApart();
+  // Makes the frame and photo pictures again, after the renderer lost its textures (a photo
+  // drawn and not read yet is lost); false when it cannot.
+  bool remakePictures();
 
  private:
   bool create(const std::string& title, std::string& error);
   bool makePicture();
+  bool makePhotoPicture();
   void finishFrame();
 
   engine::Size frame_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;
+  SDL_Texture* photo_ = nullptr;
+  // The photo's pixels, lent to the writer of each photo and read into again once it gives
+  // them back, so that their pages are not mapped anew at every photo.
+  SDL_Surface* photoPixels_ = nullptr;
+  bool photoDrawn_ = false;  // since last read
   bool videoStarted_ = false;
   bool keepFrames_ = false;
   // An off-screen window's present shows nothing and waits for nothing, so a graphics library

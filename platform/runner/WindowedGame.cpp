@@ -65,11 +65,16 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   Window* shown = window_.get();
   input_ = std::make_unique<EventInput>(
       engine.input(), [shown](int x, int y) { return shown->toFrame(x, y); }, options.frame);
-  // A photo is drawn by the window's own renderer, with the textures it has made already, and
-  // completes once written: no frame in real time waits for its encoding.
+  // A photo is drawn by the window's own renderer, with the textures it has made already, read
+  // back on the next frame, once the graphics library has drawn it, and completes once written:
+  // no frame in real time waits for the drawing or the encoding.
   engine.capture().completeWhenWritten();
+  window_->preparePhotos();
   engine.capture().drawWith([this](const engine::Stage& stage) {
-    return window_->drawApart([this, &stage] { renderer_->drawStage(stage); }).release();
+    engine::Capture::Drawn drawn;
+    if (window_->drawApart([this, &stage] { renderer_->drawStage(stage); }))
+      drawn.takeLater = [this] { return window_->readApart().release(); };
+    return drawn;
   });
   engine.stage().addFrameEndHook([this] { afterFrame(); });
   frameStart_ = SDL_GetPerformanceCounter();
@@ -143,8 +148,9 @@ void WindowedGame::enterForeground() {
 
 void WindowedGame::remakeTextures() {
   renderer_->forgetTextures();
-  if (!window_->remakePicture())
-    engine::logText(std::string("runner: cannot make the frame picture again: ") + SDL_GetError());
+  if (!window_->remakePictures())
+    engine::logText(std::string("runner: cannot make the frame or photo picture again: ") +
+                    SDL_GetError());
 }
 
 void WindowedGame::draw(double& drawMs, double& presentMs) {

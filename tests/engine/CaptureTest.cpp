@@ -137,37 +137,148 @@ TEST_F(Capturing, ThreadWritesWhileFramesDrawAndCompletesOnTheMainThreadWithTheF
   EXPECT_EQ(completedOn, main);
 }
 
-// A runner's own drawing makes the photo; when it fails, the canvas draws that photo.
+SDL_Surface* solid(std::array<Uint8, 3> rgb) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, rgb[0], rgb[1], rgb[2]));
+  return picture;
+}
+
+std::array<int, 3> colourAt(const std::string& file, int x, int y) {
+  SDL_Surface* image = IMG_Load(file.c_str());
+  if (image == nullptr) return {-1, -1, -1};
+  const SDL_Color seen = pixel(image, x, y);
+  SDL_FreeSurface(image);
+  return {seen.r, seen.g, seen.b};
+}
+
+// A runner's own drawing makes the photo, its picture given at once or taken later; when it
+// fails, the canvas draws that photo.
 TEST_F(Capturing, ARunnersDrawerMakesThePhotoAndACanvasStandsInWhenItFails) {
+  enum class Drawer { GivesThePicture, LeavesItToBeTaken, Fails };
   struct Case {
-    bool drawerSucceeds;
+    Drawer drawer;
     std::array<int, 3> atTheGreenPicture;
   };
-  for (const Case& c : {Case{true, {0, 0, 255}}, Case{false, {0, 255, 0}}}) {
-    SCOPED_TRACE(c.drawerSucceeds ? "drawer" : "failing drawer");
+  for (const Case& c :
+       {Case{Drawer::GivesThePicture, {0, 0, 255}}, Case{Drawer::LeavesItToBeTaken, {0, 0, 255}},
+        Case{Drawer::Fails, {0, 255, 0}}}) {
+    SCOPED_TRACE(static_cast<int>(c.drawer));
     int drawn = 0;
-    engine->capture().drawWith([&](const Stage&) -> SDL_Surface* {
+    engine->capture().drawWith([&](const Stage&) {
       ++drawn;
-      if (!c.drawerSucceeds) return nullptr;
-      SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 24, SDL_PIXELFORMAT_RGB24);
-      SDL_FillRect(blue, nullptr, SDL_MapRGB(blue->format, 0, 0, 255));
-      return blue;
+      Capture::Drawn result;
+      if (c.drawer == Drawer::GivesThePicture) result.picture = solid({0, 0, 255});
+      if (c.drawer == Drawer::LeavesItToBeTaken)
+        result.takeLater = [] { return solid({0, 0, 255}); };
+      return result;
     });
     shot = {};
     engine->capture().request("shot.png", recorder());
     engine->stage().advanceFrame();
     ASSERT_TRUE(shot.ok);
     EXPECT_EQ(drawn, 1);
-    SDL_Surface* image = IMG_Load(shot.path.c_str());
-    ASSERT_NE(image, nullptr);
-    const SDL_Color seen = pixel(image, 50, 270);  // design (100, 100)
-    SDL_FreeSurface(image);
-    EXPECT_EQ((std::array<int, 3>{seen.r, seen.g, seen.b}), c.atTheGreenPicture);
+    EXPECT_EQ(colourAt(shot.path, 50, 270), c.atTheGreenPicture);  // design (100, 100)
   }
   int saidSo = 0;
   for (const auto& e : engine.events("log"))
     saidSo += e.text("text") == "capture: the runner cannot draw the photo; drawing it off-screen";
   EXPECT_EQ(saidSo, 1);
+}
+
+// A picture left to be taken is taken at the end of the frame after the request, not in the
+// request's own, and before the drawer draws the next photo: a drawer keeping one picture for
+// photos never has one drawn over before it is read. Each photo is what was drawn for it.
+TEST_F(Capturing, APictureLeftToBeTakenIsTakenOnTheNextFrameAndBeforeTheNextDrawing) {
+  std::vector<std::string> steps;
+  std::array<Uint8, 3> kept{};  // the drawer's one picture
+  std::vector<std::array<Uint8, 3>> colours = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}};
+  engine->capture().drawWith([&](const Stage&) {
+    kept = colours[steps.size() % colours.size()];
+    steps.push_back("draw");
+    return Capture::Drawn{nullptr, [&] {
+                            steps.push_back("take");
+                            return solid(kept);
+                          }};
+  });
+  std::vector<Shot> shots(3);
+  const auto into = [&](Shot& s) {
+    return [&s](bool ok, const std::string& path) { s = {true, ok, path}; };
+  };
+  layer->runAction(sequence({wait(kFrameSeconds), call([&] {
+                               engine->capture().request("a.png", into(shots[0]));
+                               engine->capture().request("b.png", into(shots[1]));
+                             })}));
+  engine->stage().advanceFrame();  // the requests come in this frame
+  EXPECT_EQ(steps, (std::vector<std::string>{"draw", "take", "draw"}));
+  engine->capture().request("c.png", into(shots[2]));  // between frames
+  EXPECT_EQ(steps, (std::vector<std::string>{"draw", "take", "draw", "take", "draw"}));
+  EXPECT_FALSE(shots[0].called);
+  engine->stage().advanceFrame();
+  EXPECT_EQ(steps.size(), 6u);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(shots[i].ok);
+    const std::array<Uint8, 3> drawn = colours[2 * i % colours.size()];
+    EXPECT_EQ(colourAt(shots[i].path, 240, 160),
+              (std::array<int, 3>{drawn[0], drawn[1], drawn[2]}));
+  }
+}
+
+// In real time a whole frame lies between a request and the taking of its picture, whether the
+// request comes in a frame or between two, so that the runner has drawn and presented a frame
+// meanwhile; a replayed run takes it at the next frame's end.
+TEST_F(Capturing, InRealTimeAWholeFrameLiesBetweenARequestAndTheTakingOfItsPicture) {
+  struct Case {
+    bool realTime;
+    bool inAFrame;
+    int framesAfterTheRequests;
+  };
+  // Replayed first: a capture in real time stays so.
+  for (const Case& c :
+       {Case{false, false, 1}, Case{false, true, 1}, Case{true, false, 2}, Case{true, true, 2}}) {
+    SCOPED_TRACE(std::string(c.realTime ? "real time" : "replayed") +
+                 (c.inAFrame ? ", in a frame" : ", between frames"));
+    if (c.realTime) engine->capture().completeWhenWritten();
+    bool taken = false;
+    engine->capture().drawWith([&](const Stage&) {
+      return Capture::Drawn{nullptr, [&] {
+                              taken = true;
+                              return solid({0, 0, 255});
+                            }};
+    });
+    shot = {};
+    const auto ask = [this] { engine->capture().request("shot.png", recorder()); };
+    if (c.inAFrame) {
+      layer->runAction(sequence({wait(kFrameSeconds), call(ask)}));
+      engine->stage().advanceFrame();  // the call runs in this frame
+    } else {
+      ask();
+    }
+    int frames = 0;
+    while (!taken && frames < 5) {
+      engine->stage().advanceFrame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.framesAfterTheRequests);
+    for (int frame = 0; frame < 100000 && !shot.called; ++frame) {
+      engine->stage().advanceFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(shot.ok);
+  }
+}
+
+// A picture lost before it is taken (the graphics library lost its textures): the photo fails
+// and leaves no file.
+TEST_F(Capturing, APictureLostBeforeItIsTakenFailsAndLeavesNoFile) {
+  engine->capture().drawWith([](const Stage&) {
+    return Capture::Drawn{nullptr, []() -> SDL_Surface* { return nullptr; }};
+  });
+  engine->capture().request("lost.png", recorder());
+  engine->stage().advanceFrame();
+  EXPECT_TRUE(shot.called);
+  EXPECT_FALSE(shot.ok);
+  EXPECT_TRUE(files().empty());
 }
 
 // In real time a request completes at the first frame end that finds its file whole, however
@@ -183,7 +294,7 @@ TEST_F(Capturing, CompletingWhenWrittenNeverWaitsAndHandsOverAWholeFile) {
       state = state * 1103515245 + 12345;
       bytes[i] = static_cast<Uint8>(state >> 24);
     }
-    return noise;
+    return Capture::Drawn{noise, {}};
   });
   engine->capture().completeWhenWritten();
   bool wholeWhenCompleted = false;
@@ -303,6 +414,24 @@ TEST_F(Capturing, AFullDiskKeepsThePreviousPhotoAndAPlantedLinkIsNotFollowed) {
   EXPECT_EQ(bytesOf(elsewhere), "not to be written");
   EXPECT_NE(bytesOf(photo), previous);
   EXPECT_EQ(files(), (std::vector<std::string>{"GalleryImageName.png"}));
+}
+
+// A photo whose picture is still to be taken when the engine goes is written all the same, as
+// one being written is.
+TEST(CaptureAtTheEnd, APictureNotTakenYetIsWrittenWhenTheCaptureGoes) {
+  const std::filesystem::path writable = testing_support::makeTempFolder();
+  {
+    TestEngine::Options options;
+    options.frame = {480, 320};
+    options.writable = writable;
+    TestEngine engine(options);
+    engine->capture().drawWith([](const Stage&) {
+      return Capture::Drawn{nullptr, [] { return solid({0, 0, 255}); }};
+    });
+    engine->capture().request("last.png", {});
+  }
+  EXPECT_EQ(colourAt((writable / "last.png").string(), 10, 10), (std::array<int, 3>{0, 0, 255}));
+  std::filesystem::remove_all(writable);
 }
 
 TEST(CaptureLeftovers, AKilledRunsPartialFilesGoAtStart) {
