@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers bench-hitches dist format clean
+.PHONY: deps art sounds build test test-sanitize test-tsan test-arm64 fuzz run bench bench-peers bench-hitches bench-window-memory dist format clean
 
 deps:
 	@./scripts/install-deps
@@ -78,6 +78,11 @@ bench-peers: build
 HITCH_SIZE ?= 1920x1080
 bench-hitches: build
 	@./bench/hitches build $(HITCH_SIZE)
+
+# The desktop program's resident memory over the whole autoplay under Xvfb, at 960x640 and
+# 1920x1080, through the GL renderer and the software one: before the first frame and the peak.
+bench-window-memory: build
+	@./bench/window-memory build
 
 # The C++ files, and the layouts in their one form (docs/layout-format.md).
 format:

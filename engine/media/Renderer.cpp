@@ -429,8 +429,10 @@ void Renderer::dropUnwantedAhead() {
 }
 
 bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool ahead) {
-  // Only where the texture takes the picture's own format, so that filling it is a copy.
-  if (!bandsPictures_ || surface->format->format != kPictureFormat) return false;
+  // Only where the texture takes the picture's own format, so that filling it is a copy, and
+  // the pixels stay held for the frames that fill it.
+  if (!bandsPictures_ || !textures_.keepsPixels() || surface->format->format != kPictureFormat)
+    return false;
   SDL_Texture* texture =
       SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
   if (texture == nullptr) return false;

@@ -32,7 +32,10 @@ void mapLargeBlocksApart() {
 }  // namespace
 
 Textures::Textures(const Files& files, const PictureCacheConfig& config)
-    : files_(files), budgetBytes_(config.budgetBytes), workers_(config.decodeThreads) {
+    : files_(files),
+      budgetBytes_(config.budgetBytes),
+      keepPixels_(config.keepPixels),
+      workers_(config.decodeThreads) {
   // The decoder's first use sets it up; done here, before any worker decodes.
   IMG_Init(IMG_INIT_PNG);
   // What the PNG decoder gives (indexed pictures have formats of their own), and the pictures'.
@@ -52,8 +55,28 @@ SDL_Surface* Textures::use(Decoded& decoded) {
   return decoded.picture.get();
 }
 
+SDL_Surface* Textures::handOut(const std::string& file, Decoded& decoded) {
+  if (!keepPixels_) handedOut_ = file;
+  return use(decoded);
+}
+
+void Textures::releaseHandedOut() {
+  if (!handedOut_) return;
+  if (const auto it = decoded_.find(*handedOut_); it != decoded_.end()) it->second.picture.reset();
+  handedOut_.reset();
+}
+
+bool Textures::holdsPixelsOf(const std::string& file) const {
+  const auto it = decoded_.find(file);
+  return it != decoded_.end() && it->second.picture;
+}
+
 SDL_Surface* Textures::picture(const std::string& file) {
-  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
+  releaseHandedOut();
+  if (const auto it = decoded_.find(file); it != decoded_.end()) {
+    if (it->second.picture) return handOut(file, it->second);
+    drop(it);  // its pixels went: decoded again
+  }
   if (missing_.contains(file)) return nullptr;
   if (const auto it = ahead_.find(file); it != ahead_.end()) {
     DecodedPicture decoded =
@@ -73,7 +96,7 @@ void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
   const auto place = now ? WorkerPool::Place::Front : WorkerPool::Place::Back;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[now ? files.size() - 1 - i : i];
-    if (decoded_.contains(file) || ahead_.contains(file) || missing_.contains(file)) continue;
+    if (holdsPixelsOf(file) || ahead_.contains(file) || missing_.contains(file)) continue;
     StreamRef stream = files_.open(file);
     if (!stream) continue;  // found missing when asked for
     ahead_.emplace(file,
@@ -85,7 +108,9 @@ void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
 }
 
 SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
-  if (const auto it = decoded_.find(file); it != decoded_.end()) return use(it->second);
+  releaseHandedOut();
+  if (const auto it = decoded_.find(file); it != decoded_.end() && it->second.picture)
+    return handOut(file, it->second);
   const auto it = ahead_.find(file);
   if (it == ahead_.end() || it->second.refused ||
       it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -122,14 +147,16 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
     missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
+  // A picture held without its pixels is decoded anew.
+  if (const auto it = decoded_.find(file); it != decoded_.end()) drop(it);
   Decoded& entry = decoded_[file];
   entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
+  entry.pixels = {static_cast<std::uint32_t>(decoded.picture->w),
+                  static_cast<std::uint32_t>(decoded.picture->h)};
   entry.picture = std::move(decoded.picture);
   entry.number = ++decodes_;
-  entry.lastAsked = ++asked_;
-  entry.inUse = true;
   decodedBytes_ += entry.bytes;
-  SDL_Surface* surface = entry.picture.get();
+  SDL_Surface* surface = handOut(file, entry);
   trimToBudget();
   return surface;
 }
@@ -152,10 +179,9 @@ void Textures::drop(std::map<std::string, Decoded>::iterator it) {
 }
 
 std::optional<Size> Textures::size(const std::string& file) {
-  if (const auto it = decoded_.find(file); it != decoded_.end()) {
-    const SDL_Surface* surface = it->second.picture.get();
-    return Size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
-  }
+  if (const auto it = decoded_.find(file); it != decoded_.end())
+    return Size{static_cast<double>(it->second.pixels.width),
+                static_cast<double>(it->second.pixels.height)};
   if (missing_.contains(file)) return std::nullopt;
   if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
   // Only the header: a picture that is never drawn is never decoded.
@@ -178,6 +204,7 @@ std::size_t Textures::cachedCount() const {
 }
 
 void Textures::forget(const std::string& file) {
+  releaseHandedOut();
   bool known = missing_.erase(file) > 0;
   if (const auto it = decoded_.find(file); it != decoded_.end()) {
     drop(it);
@@ -189,6 +216,7 @@ void Textures::forget(const std::string& file) {
 }
 
 void Textures::purge(Keep keep) {
+  releaseHandedOut();
   sizes_.clear();
   missing_.clear();
   ahead_.clear();  // never asked for: a decode still running is let go when it ends

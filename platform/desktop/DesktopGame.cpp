@@ -2,6 +2,7 @@
 #include "platform/desktop/DesktopGame.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/media/MixerAudio.hpp"
 #include "platform/desktop/UserFolders.hpp"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kPhotoFile = "GalleryImageName.png";
 // A phone's banner takes about a tenth of its screen's height.
 constexpr double kBannerShare = 0.1;
+// The textures the window keeps from one scene to the next, in bytes of their pixels.
+constexpr std::size_t kWindowPictureBudget = std::size_t{32} << 20;
 
 }  // namespace
 
@@ -31,6 +34,11 @@ DesktopGame::DesktopGame(const runner::Options& options, std::ostream& out)
 }
 
 void DesktopGame::setUp(engine::EngineConfig& config) {
+  // The window's renderer is the pictures' one drawer, and under a software graphics library
+  // its textures are in this process's memory too: the decoded pixels go once they are one,
+  // and fewer textures are kept across a purge than a headless run keeps pictures.
+  config.pictures.keepPixels = false;
+  config.pictures.budgetBytes = kWindowPictureBudget;
   config.audio = [](const engine::Files& files) {
     return std::make_unique<engine::MixerAudio>(files);
   };

@@ -67,13 +67,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       (arg == "--assets"     ? options.assets
        : arg == "--writable" ? options.writable
                              : options.finalFrames) = text;
-    } else if (arg == "--trace" || arg == "--frame-times") {
+    } else if (arg == "--trace" || arg == "--frame-times" || arg == "--memory-report") {
       if (!value()) return std::nullopt;
       if (text.empty()) {
         error = arg + " wants a file";
         return std::nullopt;
       }
-      (arg == "--trace" ? options.traceFile : options.frameTimes) = text;
+      (arg == "--trace"         ? options.traceFile
+       : arg == "--frame-times" ? options.frameTimes
+                                : options.memoryReport) = text;
     } else if (arg == "--size") {
       if (!value()) return std::nullopt;
       if (!parseSize(text, options.frame)) {
@@ -107,6 +109,7 @@ std::string usage() {
   return "usage: panfable [--size WxH] [--autoplay] [--quit-after S] [--open-links]\n"
          "                [--parental-gate] [--assets DIR] [--writable DIR] [--seed N]\n"
          "                [--unpaced] [--trace FILE] [--frame-times FILE] [--final-frames DIR]\n"
+         "                [--memory-report FILE]\n"
          "\n"
          "  --size WxH      the window's first size in pixels (960x640); the game stretches\n"
          "                  to fill the window, however it is resized\n"
@@ -125,6 +128,10 @@ std::string usage() {
          "  --final-frames DIR  when the game ends, write its last frame as the renderer drew\n"
          "                  it (DIR/renderer.png) and the stage alone as the software\n"
          "                  canvas draws it (DIR/canvas.png)\n"
+         "  --memory-report FILE  when the game ends, write the process's resident memory\n"
+         "                  once the window and its renderer were made, before the game's\n"
+         "                  first frame, and its peak over the run, in kB (Linux only: from\n"
+         "                  /proc/self/status; elsewhere no file is written)\n"
          "\n"
          "The mouse or the first finger on a touch screen is the finger; Escape, Backspace\n"
          "and a phone's back key are the back key. On a phone store pages always open.\n";

@@ -26,6 +26,7 @@ struct Options {
   std::filesystem::path traceFile;           // the trace as JSON lines, when not empty
   std::filesystem::path frameTimes;          // one line a frame, when not empty
   std::filesystem::path finalFrames;         // the last frame, read back and drawn in software
+  std::filesystem::path memoryReport;        // resident memory before the first frame and peak
   bool help = false;
 };
 

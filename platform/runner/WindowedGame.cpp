@@ -40,6 +40,8 @@ std::unique_ptr<WindowedGame> WindowedGame::start(const Options& options, Shell&
 
 WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> window, Shell& shell)
     : options_(options), shell_(shell), window_(std::move(window)) {
+  // The window, its renderer and graphics context are made; the game is not launched yet.
+  if (!options.memoryReport.empty()) memory_.markBeforeFirstFrame();
   std::ostream* trace = &noTrace_;
   if (!options.traceFile.empty()) {
     // Unbuffered, so that a watcher reads each event as it happens.
@@ -165,6 +167,13 @@ void WindowedGame::draw(double& drawMs, double& presentMs) {
   presentMs = millisecondsSince(presented);
 }
 
+void WindowedGame::writeMemoryReport() {
+  if (options_.memoryReport.empty()) return;
+  std::string error;
+  if (!memory_.write(options_.memoryReport, error))
+    engine::logText("runner: no memory report: " + error);
+}
+
 void WindowedGame::writeFinalFrames() {
   if (options_.finalFrames.empty()) return;
   std::error_code ec;
@@ -192,6 +201,7 @@ int WindowedGame::run(std::ostream& err) {
     while (step()) {
     }
   }
+  writeMemoryReport();
   writeFinalFrames();
   return status != 0 ? status : exitStatus();
 }

@@ -16,6 +16,7 @@
 #include "platform/runner/EventInput.hpp"
 #include "platform/runner/FramePacer.hpp"
 #include "platform/runner/FrameTimes.hpp"
+#include "platform/runner/MemoryReport.hpp"
 #include "platform/runner/RunnerOptions.hpp"
 #include "platform/runner/Session.hpp"
 #include "platform/runner/Window.hpp"
@@ -72,6 +73,7 @@ class WindowedGame {
   void remakeTextures();
   void draw(double& drawMs, double& presentMs);
   void writeFinalFrames();
+  void writeMemoryReport();
 
   // Torn down from the bottom: the drawing first, then the game and its engine, whose
   // settings reach the disk as it goes, and the window last.
@@ -81,6 +83,7 @@ class WindowedGame {
   std::ostream noTrace_{nullptr};
   std::ofstream traceFile_;
   FrameTimes frameTimes_;
+  MemoryReport memory_;
   std::unique_ptr<runner::Session> session_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<EventInput> input_;

@@ -1,5 +1,6 @@
 // The picture cache across purges: what it keeps within its budget, in which order it lets go,
-// a file written anew read anew once forgotten, and a budget of 0 keeping nothing.
+// a file written anew read anew once forgotten, a budget of 0 keeping nothing, and a cache that
+// lets pixels go once its drawer has them.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -114,6 +115,37 @@ TEST_F(PictureCache, WhatIsKeptAndHowMuch) {
     write("one.png", 99);
     EXPECT_EQ(redOf(textures.picture("one.png")), c.heldBytes == 0 ? 99 : 10) << c.what;
   }
+}
+
+// A drawer that makes a texture of each picture at once keeps it across purges while the
+// picture is held; the pixels themselves go once the next picture is handed out.
+TEST_F(PictureCache, WithoutKeepingPixelsAPictureStaysHeldForItsDrawerAndIsDecodedAnewWhenAsked) {
+  write("a.png", 10);
+  write("b.png", 20);
+  Textures textures(files,
+                    {.budgetBytes = 4 * kPictureBytes, .decodeThreads = 0, .keepPixels = false});
+  SDL_Surface* a = textures.picture("a.png");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(redOf(a), 10);
+  const std::uint64_t number = textures.decodeNumber("a.png");
+  ASSERT_NE(textures.picture("b.png"), nullptr);
+  EXPECT_FALSE(textures.holdsPixelsOf("a.png"));
+  EXPECT_TRUE(textures.holdsPixelsOf("b.png"));
+  EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);  // the budget counts them still
+  EXPECT_EQ(textures.size("a.png"), (Size{kSide, kSide}));
+
+  textures.purge();
+  EXPECT_FALSE(textures.holdsPixelsOf("b.png"));
+  EXPECT_TRUE(textures.stillHeld("a.png", number));
+  EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);
+
+  // Asked for again, it is read from the file as it is now, as a new decode.
+  write("a.png", 99);
+  SDL_Surface* again = textures.picture("a.png");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(redOf(again), 99);
+  EXPECT_FALSE(textures.stillHeld("a.png", number));
+  EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);
 }
 
 TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {

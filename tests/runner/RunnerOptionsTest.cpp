@@ -17,6 +17,7 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_TRUE(plain->assets.empty() && plain->writable.empty());
   EXPECT_FALSE(plain->sizeGiven || plain->unpaced);
   EXPECT_TRUE(plain->traceFile.empty() && plain->frameTimes.empty() && plain->finalFrames.empty());
+  EXPECT_TRUE(plain->memoryReport.empty());
 
   const auto all = parseOptions({"--size",
                                  "1920x1080",
@@ -37,7 +38,9 @@ TEST(Options, DefaultsAndEveryOption) {
                                  "--frame-times",
                                  "f.tsv",
                                  "--final-frames",
-                                 "out"},
+                                 "out",
+                                 "--memory-report",
+                                 "m.txt"},
                                 error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->frame, (engine::Size{1920, 1080}));
@@ -50,6 +53,7 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_EQ(all->traceFile, "t.jsonl");
   EXPECT_EQ(all->frameTimes, "f.tsv");
   EXPECT_EQ(all->finalFrames, "out");
+  EXPECT_EQ(all->memoryReport, "m.txt");
 }
 
 TEST(Options, BadOptionsSayWhatIsWrong) {
@@ -67,6 +71,8 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
       {{"--final-frames", ""}, "--final-frames wants a folder"},
       {{"--trace", ""}, "--trace wants a file"},
       {{"--frame-times"}, "--frame-times needs a value"},
+      {{"--memory-report", ""}, "--memory-report wants a file"},
+      {{"--memory-report"}, "--memory-report needs a value"},
       {{"--script", "x"}, "unknown option '--script' (see --help)"},
   };
   for (const auto& [args, expected] : cases) {

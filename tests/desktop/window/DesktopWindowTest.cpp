@@ -201,22 +201,47 @@ TEST(DesktopAutoplay, PlaysItselfInRealTimeOntoTheMainMenuUnderTheBanner) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(DesktopProgram, PlaysItselfForAFewSecondsAndQuitsWithStatusZero) {
-  const std::filesystem::path folder = testing_support::makeTempFolder();
-  keepPhotosIn(folder);
+// The desktop program's exit status, run with `options` after --writable.
+int runProgram(const std::filesystem::path& writable, const std::vector<std::string>& options) {
   std::string program = PANFABLE_DESKTOP_PROGRAM;
-  std::vector<std::string> args = {program, "--autoplay", "--quit-after",
-                                   "3",     "--writable", (folder / "writable").string()};
+  std::vector<std::string> args = {program, "--writable", writable.string()};
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = -1;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(DesktopProgram, PlaysItselfForAFewSecondsAndQuitsWithStatusZero) {
+  const std::filesystem::path folder = testing_support::makeTempFolder();
+  keepPhotosIn(folder);
+  EXPECT_EQ(runProgram(folder / "writable", {"--autoplay", "--quit-after", "3"}), 0);
   EXPECT_TRUE(std::filesystem::exists(folder / "writable" / "settings.json"));
+  std::filesystem::remove_all(folder);
+}
+
+// The figure before the first frame is taken before the game launches, so the game's own
+// pictures and layouts raise the peak above it.
+TEST(DesktopProgram, ReportsItsResidentMemoryBeforeTheFirstFrameAndItsPeak) {
+  const std::filesystem::path folder = testing_support::makeTempFolder();
+  keepPhotosIn(folder);
+  const std::filesystem::path report = folder / "memory.txt";
+  ASSERT_EQ(runProgram(folder / "writable", {"--autoplay", "--unpaced", "--quit-after", "3",
+                                             "--memory-report", report.string()}),
+            0);
+  std::ifstream in(report);
+  std::string beforeName, peakName, rest;
+  std::uint64_t beforeKb = 0, peakKb = 0;
+  ASSERT_TRUE(in >> beforeName >> beforeKb >> peakName >> peakKb) << report;
+  EXPECT_EQ(beforeName, "before_first_frame_kB");
+  EXPECT_EQ(peakName, "peak_kB");
+  EXPECT_FALSE(in >> rest) << "more than the two figures: " << rest;
+  EXPECT_GT(beforeKb, 0u);
+  EXPECT_GT(peakKb, beforeKb);
   std::filesystem::remove_all(folder);
 }
 
