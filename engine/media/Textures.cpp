@@ -147,13 +147,13 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
     missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
-  // A picture held without its pixels is decoded anew.
   SDL_Surface* surface = handOut(file, hold(file, std::move(decoded.picture)));
   trimToBudget();
   return surface;
 }
 
 Textures::Decoded& Textures::hold(const std::string& file, PictureRef picture) {
+  // What was held before goes, pixels or not: a picture held without its pixels is decoded anew.
   if (const auto it = decoded_.find(file); it != decoded_.end()) drop(it);
   Decoded& entry = decoded_[file];
   entry.bytes = static_cast<std::size_t>(picture->pitch) * picture->h;
