@@ -106,8 +106,8 @@ void Capture::finishFrame() {
   for (Request& request : due) {
     const bool ok = request.writer && request.writer->wait();
     if (request.writer && !ok) logText("capture: cannot write " + request.path);
-    // A picture made from an earlier capture must not show again.
-    if (ok) textures_.forget(request.path);
+    // A picture made from an earlier capture must not show again: the one just written shows.
+    if (ok) textures_.holdWritten(request.path, request.writer->takeWritten());
     trace_.emit("captured", {{"ok", ok}, {"path", request.path}});
     if (request.done) request.done(ok, request.path);
   }

@@ -11,6 +11,8 @@ PhotoWriter::PhotoWriter(SDL_Surface* picture, std::filesystem::path path)
     : picture_(picture), path_(std::move(path)) {
   thread_ = std::thread([this] {
     ok_ = writePng(picture_, path_);
+    // PNG keeps every pixel as it was: the picture, in the pictures' format, is the file's.
+    if (ok_) written_.reset(SDL_ConvertSurfaceFormat(picture_, kPictureFormat, 0));
     finished_.store(true, std::memory_order_release);
   });
 }

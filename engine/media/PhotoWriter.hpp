@@ -1,10 +1,14 @@
 // Encodes a drawn picture as PNG and writes it, on a thread of its own, so that the frame
-// that drew it goes on at once.
+// that drew it goes on at once. Once the file is whole, the same thread makes the picture that
+// decoding the file would give, so that showing the photo needs no decoding.
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <utility>
+
+#include "engine/media/PictureFile.hpp"
 
 struct SDL_Surface;
 
@@ -23,11 +27,16 @@ class PhotoWriter {
   bool wait();
   // Whether the write has ended, well or not, so that wait() returns at once.
   bool finished() const { return finished_.load(std::memory_order_acquire); }
+  // After wait(): the file's picture as decoding it gives it, in kPictureFormat, handed over
+  // once; nothing when the write failed or the picture could not be made.
+  PictureRef takeWritten() { return std::move(written_); }
 
  private:
   SDL_Surface* picture_;
   std::filesystem::path path_;
-  bool ok_ = false;  // written by the thread, read once it has been joined
+  // Written by the thread, read once it has been joined.
+  bool ok_ = false;
+  PictureRef written_;
   std::atomic<bool> finished_{false};
   std::thread thread_;
 };

@@ -147,18 +147,28 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
     missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
-  // A picture held without its pixels is decoded anew.
-  if (const auto it = decoded_.find(file); it != decoded_.end()) drop(it);
-  Decoded& entry = decoded_[file];
-  entry.bytes = static_cast<std::size_t>(decoded.picture->pitch) * decoded.picture->h;
-  entry.pixels = {static_cast<std::uint32_t>(decoded.picture->w),
-                  static_cast<std::uint32_t>(decoded.picture->h)};
-  entry.picture = std::move(decoded.picture);
-  entry.number = ++decodes_;
-  decodedBytes_ += entry.bytes;
-  SDL_Surface* surface = handOut(file, entry);
+  SDL_Surface* surface = handOut(file, hold(file, std::move(decoded.picture)));
   trimToBudget();
   return surface;
+}
+
+Textures::Decoded& Textures::hold(const std::string& file, PictureRef picture) {
+  // What was held before goes, pixels or not: a picture held without its pixels is decoded anew.
+  if (const auto it = decoded_.find(file); it != decoded_.end()) drop(it);
+  Decoded& entry = decoded_[file];
+  entry.bytes = static_cast<std::size_t>(picture->pitch) * picture->h;
+  entry.pixels = {static_cast<std::uint32_t>(picture->w), static_cast<std::uint32_t>(picture->h)};
+  entry.picture = std::move(picture);
+  entry.number = ++decodes_;
+  decodedBytes_ += entry.bytes;
+  return entry;
+}
+
+void Textures::holdWritten(const std::string& file, PictureRef picture) {
+  forget(file);
+  if (!picture) return;
+  use(hold(file, std::move(picture)));
+  trimToBudget();
 }
 
 void Textures::trimToBudget() {

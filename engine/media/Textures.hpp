@@ -78,6 +78,10 @@ class Textures {
   void purge(Keep keep = Keep::WithinBudget);
   // Drops one picture, whose file has just been written anew.
   void forget(const std::string& file);
+  // Takes `picture` as the decoded picture of `file`, just written from it, so that it is not
+  // read back: it replaces what was known of the file, counts in the budget and is in use, as a
+  // picture just decoded. A later forget() has the file read again.
+  void holdWritten(const std::string& file, PictureRef picture);
 
   // The pictures known until the next purge: in use, sized from their headers, or missing.
   std::size_t cachedCount() const;
@@ -103,6 +107,8 @@ class Textures {
 
   // Takes in a decode's result, logging its refusal; the picture, or nothing for a miss.
   SDL_Surface* take(const std::string& file, DecodedPicture decoded);
+  // Holds a picture of `file` in place of any held before, counted in the budget.
+  Decoded& hold(const std::string& file, PictureRef picture);
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);

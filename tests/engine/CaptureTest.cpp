@@ -335,6 +335,78 @@ TEST_F(Capturing, APictureShownTwiceIsInThePhotoTwice) {
   SDL_FreeSurface(image);
 }
 
+// The rows of two pictures in the same format are the same pixels.
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                    static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * a->format->BytesPerPixel) != 0)
+      return false;
+  return true;
+}
+
+// A picture as a runner's drawer reads one back: red, green and blue bytes in the GL's order,
+// varying across it, and a fourth byte that means nothing.
+SDL_Surface* readBack() {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_XBGR8888);
+  for (int y = 0; y < picture->h; ++y)
+    for (int x = 0; x < picture->w; ++x) {
+      Uint8* p = static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+      p[0] = static_cast<Uint8>(x);
+      p[1] = static_cast<Uint8>(y);
+      p[2] = static_cast<Uint8>(x + 3 * y);
+      p[3] = static_cast<Uint8>(x * y);
+    }
+  return picture;
+}
+
+// The photo's picture goes to the picture cache as the file's: the thumbnail drawn from it shows
+// what the file decodes to without the file being read (it is changed meanwhile), and once
+// forgotten the file is read as it is.
+TEST_F(Capturing, ThePhotoJustWrittenShowsAsItsFileDecodesWithoutReadingIt) {
+  enum class Drawer { Canvas, GivesThePicture, LeavesItToBeTaken };
+  for (const Drawer drawer : {Drawer::Canvas, Drawer::GivesThePicture, Drawer::LeavesItToBeTaken}) {
+    SCOPED_TRACE(static_cast<int>(drawer));
+    if (drawer == Drawer::GivesThePicture)
+      engine->capture().drawWith([](const Stage&) { return Capture::Drawn{readBack(), {}}; });
+    if (drawer == Drawer::LeavesItToBeTaken)
+      engine->capture().drawWith([](const Stage&) { return Capture::Drawn{nullptr, readBack}; });
+    shot = {};
+    engine->capture().request("shot.png", recorder());
+    engine->stage().advanceFrame();
+    ASSERT_TRUE(shot.ok);
+    const std::string copy =
+        (assets / (std::to_string(static_cast<int>(drawer)) + ".png")).string();
+    std::filesystem::copy_file(shot.path, copy);
+    std::filesystem::copy_file(assets / "green.png", shot.path,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    const auto drawnAlone = [this](const std::string& file) {
+      layer->removeAllChildren();
+      Ref<Sprite> photo = Sprite::create(file);
+      photo->setPosition({480, 320});
+      layer->addChild(photo);
+      Canvas canvas(engine->textures(), engine->screen());
+      canvas.drawStage(engine->stage());
+      return PictureRef(SDL_DuplicateSurface(canvas.surface()));
+    };
+    const PictureRef shown = drawnAlone(shot.path);
+    const PictureRef expected = drawnAlone(copy);
+    EXPECT_TRUE(samePixels(shown.get(), expected.get()));
+    SDL_Surface* held = engine->textures().picture(shot.path);
+    SDL_Surface* decoded = engine->textures().picture(copy);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_TRUE(samePixels(held, decoded));
+
+    engine->textures().forget(shot.path);
+    SDL_Surface* read = engine->textures().picture(shot.path);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 10);
+  }
+}
+
 TEST_F(Capturing, SecondCaptureIsWhatAPictureOfTheFileShowsThen) {
   engine->capture().request("shot.png", recorder());
   engine->stage().advanceFrame();
@@ -403,6 +475,11 @@ TEST_F(Capturing, AFullDiskKeepsThePreviousPhotoAndAPlantedLinkIsNotFollowed) {
   EXPECT_TRUE(shot.called);
   EXPECT_FALSE(shot.ok);
   EXPECT_EQ(bytesOf(photo), previous);
+  // The picture of the file is still the previous photo's, red block and all.
+  SDL_Surface* shown = engine->textures().picture(photo.string());
+  ASSERT_NE(shown, nullptr);
+  const SDL_Color red = pixel(shown, 350, 120);
+  EXPECT_EQ((std::array<int, 3>{red.r, red.g, red.b}), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(files(), (std::vector<std::string>{"GalleryImageName.png"}));
 
   std::ofstream(elsewhere) << "not to be written";

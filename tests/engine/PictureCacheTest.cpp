@@ -148,6 +148,43 @@ TEST_F(PictureCache, WithoutKeepingPixelsAPictureStaysHeldForItsDrawerAndIsDecod
   EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);
 }
 
+// A picture handed over for a file just written from it takes the place of the one held, is
+// counted as a decoded one, and is what the file gives until it is forgotten; handing over
+// nothing only forgets.
+TEST_F(PictureCache, APictureHandedOverForAWrittenFileReplacesTheHeldOneUntilForgotten) {
+  for (const bool keepPixels : {true, false}) {
+    SCOPED_TRACE(keepPixels ? "keeping pixels" : "letting pixels go");
+    write("photo.png", 10);
+    write("other.png", 20);
+    Textures textures(
+        files, {.budgetBytes = 8 * kPictureBytes, .decodeThreads = 0, .keepPixels = keepPixels});
+    ASSERT_NE(textures.picture("photo.png"), nullptr);
+    const std::uint64_t generation = textures.generation();
+    PictureRef written(SDL_CreateRGBSurfaceWithFormat(0, 2 * kSide, 2 * kSide, 32, kPictureFormat));
+    SDL_FillRect(written.get(), nullptr, SDL_MapRGBA(written->format, 200, 0, 0, 255));
+    SDL_Surface* handedOver = written.get();
+    textures.holdWritten("photo.png", std::move(written));
+    EXPECT_GT(textures.generation(), generation);  // drawers let the older texture go
+    EXPECT_EQ(textures.decodedBytes(), 4 * kPictureBytes);
+    EXPECT_EQ(textures.size("photo.png"), (Size{2 * kSide, 2 * kSide}));
+    ASSERT_EQ(textures.picture("photo.png"), handedOver);  // the file is not read
+    EXPECT_EQ(redOf(handedOver), 200);
+    ASSERT_NE(textures.picture("other.png"), nullptr);
+    EXPECT_EQ(textures.decodedBytes(), 5 * kPictureBytes);
+
+    textures.forget("photo.png");
+    EXPECT_EQ(textures.decodedBytes(), kPictureBytes);
+    SDL_Surface* read = textures.picture("photo.png");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, kSide);
+    EXPECT_EQ(redOf(read), 10);
+
+    textures.holdWritten("photo.png", nullptr);
+    EXPECT_FALSE(textures.holdsPixelsOf("photo.png"));
+    EXPECT_EQ(textures.decodedBytes(), kPictureBytes);
+  }
+}
+
 TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
   write("shown.png", 10);
   write("sized.png", 20);
