@@ -63,6 +63,9 @@ class Renderer {
   void forgetTextures();
 
  private:
+  // The bytes of a texture of `width` x `height` 32-bit pixels.
+  static std::size_t textureBytes(int width, int height);
+
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

@@ -1,0 +1,160 @@
+// The renderer's work ahead of the frames that show pictures: the pictures of sprites that do not
+// show yet, and of a fade's incoming scene, decoded on the workers and made into textures a few
+// megabytes a frame, so that the frame a picture first shows in finds its texture made.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/media/Renderer.hpp"
+#include "engine/nodes/Sprite.hpp"
+
+namespace engine {
+
+namespace {
+
+// Texture bytes made in one frame by the work ahead, at most, with what the drawing made: each
+// texture counts its size when it is made (on Mesa's software GL about 0.6 ms a MB, at once)
+// and again as its rows are filled (the copy about a tenth of that).
+constexpr std::size_t kUploadBytesAFrame = std::size_t{4} << 20;
+// Texture bytes made ahead of their pictures showing, at most (as much again is held decoded).
+constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
+// Pictures decoded for later frames at once, at most: of the three decoding threads one stays
+// free for a picture that a frame draws, which would otherwise wait for a large one to end.
+constexpr unsigned kDecodesAheadAtOnce = 2;
+
+}  // namespace
+
+bool Renderer::awaitsTexture(const Sprite& sprite) {
+  const std::string& file = sprite.picture();
+  if (file.empty() || notAhead_.contains(file)) return false;
+  if (const auto it = pictures_.find(file); it != pictures_.end()) {
+    if (it->second.ahead) it->second.seen = frame_;
+    return false;
+  }
+  return !(banding_ && banding_->file == file);
+}
+
+void Renderer::prepareAhead() {
+  if (dropsPicturesOnceDrawn_) return;
+  dropUnwantedAhead();
+  std::stable_sort(waiting_.begin(), waiting_.end(),
+                   [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
+  std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
+  if (banding_ && budget > 0) budget -= std::min(budget, fillBanding(budget));
+  std::size_t planned = aheadBytes_;
+  if (banding_ && banding_->ahead) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(banding_->texture, nullptr, nullptr, &width, &height);
+    planned += textureBytes(width, height);
+  }
+  unsigned decoding = 0;
+  for (const Waiting& waiting : waiting_) {
+    const std::string& file = waiting.file;
+    if (pictures_.contains(file) || notAhead_.contains(file) ||
+        (banding_ && banding_->file == file))
+      continue;
+    const bool ahead = waiting.gap >= 0;
+    if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
+    if (ahead) planned += waiting.bytes;
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
+      // Making a texture costs at once what its size says, so a texture larger than what is
+      // left of the frame's share starts a frame of its own.
+      const std::size_t size = textureBytes(surface->w, surface->h);
+      if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
+      budget -= std::min(budget, size);
+      if (startBanding(file, surface, ahead)) {
+        if (budget > 0) budget -= std::min(budget, fillBanding(budget));
+      } else {
+        keepPicture(file, surface);
+        keepAhead(pictures_[file], file, ahead);
+        budget -= std::min(budget, size);
+      }
+      continue;
+    }
+    if (!textures_.decodingAhead(file)) {
+      if (decoding >= kDecodesAheadAtOnce) continue;
+      textures_.decodeAhead({file});
+      if (!textures_.decodingAhead(file)) {
+        notAhead_.insert(file);  // missing or refused: found so when drawn
+        continue;
+      }
+    }
+    ++decoding;
+  }
+}
+
+void Renderer::keepAhead(PictureTexture& made, const std::string& file, bool ahead) {
+  made.ahead = ahead && made.picture.texture != nullptr;
+  if (!made.ahead) return;
+  made.seen = frame_;
+  madeAhead_.push_back(file);
+  aheadBytes_ += textureBytes(made.picture.width, made.picture.height);
+}
+
+void Renderer::dropUnwantedAhead() {
+  std::erase_if(madeAhead_, [this](const std::string& file) {
+    const auto it = pictures_.find(file);
+    if (it == pictures_.end() || !it->second.ahead) return true;
+    if (it->second.seen == frame_) return false;
+    aheadBytes_ -= textureBytes(it->second.picture.width, it->second.picture.height);
+    destroy(it->second.picture.texture);
+    pictures_.erase(it);
+    return true;
+  });
+}
+
+bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool ahead) {
+  // Only where the texture takes the picture's own format, so that filling it is a copy, and
+  // the pixels stay held for the frames that fill it.
+  if (!bandsPictures_ || !textures_.keepsPixels() || surface->format->format != kPictureFormat)
+    return false;
+  SDL_Texture* texture =
+      SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  if (texture == nullptr) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  banding_.emplace(
+      Banding{file, texture, textures_.decodeNumber(file), ahead, 0, CoverScan(*surface)});
+  return true;
+}
+
+std::size_t Renderer::fillBanding(std::size_t bytes) {
+  Banding& banding = *banding_;
+  SDL_Surface* surface = textures_.pictureIfDecoded(banding.file);
+  if (surface == nullptr || textures_.decodeNumber(banding.file) != banding.decode) {
+    dropBanding();
+    return 0;
+  }
+  const auto pitch = static_cast<std::size_t>(surface->pitch);
+  const int rows = static_cast<int>(std::clamp<std::size_t>(
+      bytes / pitch, 1, static_cast<std::size_t>(surface->h - banding.rows)));
+  const SDL_Rect band{0, banding.rows, surface->w, rows};
+  SDL_UpdateTexture(banding.texture, &band,
+                    static_cast<const Uint8*>(surface->pixels) + banding.rows * pitch,
+                    surface->pitch);
+  banding.cover.addRows(*surface, banding.rows, banding.rows + rows);
+  banding.rows += rows;
+  if (banding.rows == surface->h) {
+    PictureTexture& made = pictures_[banding.file];
+    made = {{banding.texture, surface->w, surface->h, banding.cover.result()}, banding.decode};
+    keepAhead(made, banding.file, banding.ahead);
+    banding_.reset();
+  }
+  return rows * pitch;
+}
+
+void Renderer::dropBanding() {
+  if (banding_) SDL_DestroyTexture(banding_->texture);
+  banding_.reset();
+}
+
+void Renderer::decodeAhead() {
+  wanted_.clear();
+  for (const Shown& shown : shown_) {
+    const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
+    if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
+      wanted_.push_back(sprite->picture());
+  }
+  if (!wanted_.empty()) textures_.decodeAhead(wanted_, Textures::Need::ThisFrame);
+}
+
+}  // namespace engine
