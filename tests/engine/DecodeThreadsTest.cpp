@@ -52,10 +52,15 @@ TEST(WorkerPoolThreads, WithoutThreadsAJobRunsAtOnce) {
 // the jobs queued meanwhile those placed at the front run first, the last placed first, then
 // the others in their order.
 TEST(WorkerPoolThreads, JobsPlacedAtTheFrontRunBeforeThoseQueued) {
-  std::promise<void> release;
+  std::promise<void> started, release;
   std::vector<int> order;  // written by the one thread only
   WorkerPool pool(1);
-  std::future<void> busy = pool.submit([held = release.get_future().share()] { held.wait(); });
+  std::future<void> busy = pool.submit([&started, held = release.get_future().share()] {
+    started.set_value();
+    held.wait();
+  });
+  // The thread has taken the busy job off the queue before any other is placed on it.
+  started.get_future().wait();
   std::vector<std::future<void>> jobs;
   const auto queue = [&](int name, WorkerPool::Place place) {
     jobs.push_back(pool.submit([&order, name] { order.push_back(name); }, place));
