@@ -4,31 +4,16 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace engine {
 
 namespace {
 
-class AlphaReader {
- public:
-  explicit AlphaReader(const SDL_Surface& picture)
-      : pixels_(static_cast<const Uint8*>(picture.pixels)),
-        pitch_(picture.pitch),
-        mask_(picture.format->Amask),
-        shift_(picture.format->Ashift) {}
-  Uint8 at(int x, int y) const {
-    Uint32 texel = 0;
-    std::memcpy(&texel, pixels_ + static_cast<std::size_t>(y) * pitch_ + 4 * x, 4);
-    return static_cast<Uint8>((texel & mask_) >> shift_);
-  }
-
- private:
-  const Uint8* pixels_;
-  int pitch_;
-  Uint32 mask_;
-  Uint8 shift_;
-};
+const Uint32* rowOf(const SDL_Surface& picture, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                         static_cast<std::size_t>(y) * picture.pitch);
+}
 
 }  // namespace
 
@@ -53,21 +38,29 @@ CoverScan::CoverScan(const SDL_Surface& picture)
 
 void CoverScan::addRows(const SDL_Surface& picture, int first, int end) {
   if (!looked_) return;
-  const AlphaReader alpha(picture);
+  const Uint32 mask = picture.format->Amask;
   for (int y = first; y < end; ++y) {
-    int firstShown = -1, lastShown = -1;
-    for (int x = 0; x < width_; ++x) {
-      const Uint8 a = alpha.at(x, y);
-      if (a != 255) opaque_ = false;
-      if (a == 0) continue;
-      if (firstShown < 0) firstShown = x;
-      lastShown = x;
+    const Uint32* row = rowOf(picture, y);
+    // The first and the last texel not wholly clear, each looked for from its own end.
+    int left = 0;
+    while (left < width_ && (row[left] & mask) == 0) ++left;
+    if (left == width_) {
+      opaque_ = false;
+      continue;
     }
-    if (firstShown < 0) continue;
+    int right = width_ - 1;
+    while ((row[right] & mask) == 0) --right;
+    if (opaque_ && (left > 0 || right < width_ - 1)) opaque_ = false;
+    if (opaque_) {
+      // Opaque when every texel's alpha bits are all set.
+      Uint32 every = mask;
+      for (int x = 0; x < width_; ++x) every &= row[x];
+      opaque_ = every == mask;
+    }
     top_ = std::min(top_, y);
     bottom_ = std::max(bottom_, y);
-    left_ = std::min(left_, firstShown);
-    right_ = std::max(right_, lastShown);
+    left_ = std::min(left_, left);
+    right_ = std::max(right_, right);
   }
 }
 
