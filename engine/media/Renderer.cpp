@@ -131,6 +131,9 @@ void Renderer::forgetTextures() {
   dot_ = nullptr;
   if (blackRows_ != nullptr) SDL_DestroyTexture(blackRows_);
   blackRows_ = nullptr;
+  if (once_ != nullptr) SDL_DestroyTexture(once_);
+  once_ = nullptr;
+  onceWidth_ = onceHeight_ = 0;
 }
 
 void Renderer::destroy(SDL_Texture* texture) {
@@ -197,6 +200,30 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};
+}
+
+Renderer::Picture Renderer::uploadOnce(SDL_Surface* surface, const Affine& toPixels) {
+  // Upright and unmirrored, a picture is copied by its rectangle of texels. Turned or skewed it
+  // may go as triangles, whose texture coordinates are fractions of the whole texture: in a
+  // larger one those need not land on the same texels, so such a picture has its own texture.
+  const bool upright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
+  if (!upright || surface == nullptr || surface->format->format != kPictureFormat)
+    return upload(surface);
+  if (surface->w > onceWidth_ || surface->h > onceHeight_) {
+    if (once_ != nullptr) SDL_DestroyTexture(once_);
+    onceWidth_ = std::max(onceWidth_, surface->w);
+    onceHeight_ = std::max(onceHeight_, surface->h);
+    once_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING, onceWidth_,
+                              onceHeight_);
+    if (once_ == nullptr) {
+      onceWidth_ = onceHeight_ = 0;
+      return upload(surface);
+    }
+  }
+  const SDL_Rect corner{0, 0, surface->w, surface->h};
+  if (SDL_UpdateTexture(once_, &corner, surface->pixels, surface->pitch) != 0)
+    return upload(surface);
+  return {once_, surface->w, surface->h, coverOf(*surface)};
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& file) {
@@ -490,16 +517,22 @@ double Renderer::gapToOutput(const Rect& area, const Affine& toPixels) const {
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha) {
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
+  if (dropsPicturesOnceDrawn_) {
+    const Picture once = uploadOnce(textures_.picture(sprite.picture()), toPixels);
+    if (once.texture == nullptr) {
+      drawPlaceholder(sprite, toPixels, alpha);
+      return;
+    }
+    drawPicture(once, {{0, 0}, size}, toPixels, alpha);
+    if (once.texture != once_) destroy(once.texture);
+    return;
+  }
   const Picture& shown = picture(sprite.picture());
   if (shown.texture == nullptr) {
     drawPlaceholder(sprite, toPixels, alpha);
     return;
   }
   drawPicture(shown, {{0, 0}, size}, toPixels, alpha);
-  if (dropsPicturesOnceDrawn_) {
-    destroy(shown.texture);
-    pictures_.erase(sprite.picture());
-  }
 }
 
 void Renderer::drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha) {

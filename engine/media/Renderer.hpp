@@ -56,7 +56,9 @@ class Renderer {
   // leaves those trees.
   void prepareAhead();
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
-  // that the textures of a whole scene never stand in memory together.
+  // that the textures of a whole scene never stand in memory together. A picture drawn upright
+  // is copied into one texture kept for them all, as large as the largest drawn so far, so that
+  // drawing after drawing makes no texture anew.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
@@ -157,6 +159,9 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   const Picture& placeholder(Size size, Colour colour);
   Picture upload(SDL_Surface* surface);
+  // For a drawing made once: the picture in the kept texture's top left corner when it is to be
+  // drawn upright, else in a texture of its own.
+  Picture uploadOnce(SDL_Surface* surface, const Affine& toPixels);
   // A white disc with a soft rim, which each particle is drawn as in its own colour.
   SDL_Texture* dot();
   // Rows of black as wide as the output, in software, where the shade is laid down in them.
@@ -188,6 +193,8 @@ class Renderer {
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;
   SDL_Texture* dot_ = nullptr;
   SDL_Texture* blackRows_ = nullptr;
+  SDL_Texture* once_ = nullptr;  // the texture upright pictures drawn once are copied into
+  int onceWidth_ = 0, onceHeight_ = 0;
   // The particles' corners and triangles, kept so that every frame reuses their storage.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -201,7 +201,30 @@ struct DrawingPictures : ::testing::Test {
     canvas.drawStage(engine->stage());
     return canvas.surface();
   }
+  // `w` x `h` texels, each of a colour of its own, inside a clear border two texels wide.
+  void writePattern(const std::string& name, int w, int h, Uint8 seed) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool border = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+        const SDL_Rect texel{x, y, 1, 1};
+        SDL_FillRect(picture, &texel,
+                     SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 7 + seed),
+                                 static_cast<Uint8>(y * 5 + seed), static_cast<Uint8>(x ^ y),
+                                 border ? 0 : static_cast<Uint8>(128 + (x + y) % 128)));
+      }
+    IMG_SavePNG(picture, (assets / name).c_str());
+    SDL_FreeSurface(picture);
+  }
 };
+
+// How many pixels two drawings of the same size differ in.
+int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) differing += pixelAt(a, x, y) == pixelAt(b, x, y) ? 0 : 1;
+  return differing;
+}
 
 // A picture without alpha is opaque in its own colours, over whatever lies below it.
 TEST_F(DrawingPictures, APictureWithoutAlphaCoversWhatLiesBelow) {
@@ -251,6 +274,51 @@ TEST_F(DrawingPictures, APictureWhollyOffTheOutputIsNotDecoded) {
     sprite->setRotation(c.degrees);
     EXPECT_EQ(decodedWhenDrawn(), c.reaches)
         << "at " << c.at.x << ", " << c.at.y << " turned " << c.degrees;
+  }
+}
+
+// A drawing made once copies each picture drawn upright into one texture kept for them all, as
+// large as the largest so far: it shows what a canvas kept for frames draws the first time, for
+// smaller pictures after a larger one, drawn at their size, stretched, shrunk, cut at the
+// output's edge, turned, mirrored and skewed, the same one twice, and when drawn again.
+TEST_F(DrawingPictures, ADrawingMadeOnceShowsWhatAKeptCanvasFirstDraws) {
+  writePattern("large.png", 300, 220, 1);
+  writePattern("small.png", 60, 40, 2);
+  writePattern("tall.png", 30, 90, 3);
+  struct Placed {
+    const char* file;
+    Vec2 at;
+    double scaleX, scaleY, degrees;
+  };
+  // The output is half the design's size: a scale of 2 is a texel a pixel.
+  const Placed placed[] = {
+      {"large.png", {480, 320}, 2, 2, 0},   {"small.png", {200, 500}, 2, 2, 0},
+      {"small.png", {700, 500}, 3, 2.5, 0}, {"tall.png", {300, 200}, 1, 1, 0},
+      {"tall.png", {10, 320}, 2, 2, 0},     {"small.png", {950, 80}, 2, 2, 0},
+      {"tall.png", {620, 160}, 2, 2, 30},   {"small.png", {820, 300}, -2, 2, 0},
+  };
+  for (const Placed& p : placed) {
+    Ref<Sprite> sprite = Sprite::create(p.file);
+    sprite->setPosition(p.at);
+    sprite->setScaleX(p.scaleX);
+    sprite->setScaleY(p.scaleY);
+    sprite->setRotation(p.degrees);
+    layer->addChild(sprite);
+  }
+  Ref<Node> stretched = Node::create();  // unevenly: the turned picture in it is skewed
+  stretched->setPosition({400, 560});
+  stretched->setScaleX(3);
+  Ref<Sprite> skewed = Sprite::create("tall.png");
+  skewed->setRotation(40);
+  stretched->addChild(skewed);
+  layer->addChild(stretched);
+
+  Canvas once(engine->textures(), engine->screen(), Canvas::Use::Once);
+  for (const bool withTheLargest : {true, false}) {
+    SCOPED_TRACE(withTheLargest ? "with the largest picture" : "drawn again without it");
+    if (!withTheLargest) layer->removeChild(layer->children().front().get());
+    Canvas kept(engine->textures(), engine->screen());
+    EXPECT_EQ(differingPixels(draw(once), draw(kept)), 0);
   }
 }
 
