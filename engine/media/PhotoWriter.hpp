@@ -1,6 +1,7 @@
 // Encodes a drawn picture as PNG and writes it, on a thread of its own, so that the frame
-// that drew it goes on at once. Once the file is whole, the same thread makes the picture that
-// decoding the file would give, so that showing the photo needs no decoding.
+// that drew it goes on at once. Beside it, another thread makes the picture that decoding the
+// file would give, so that showing the photo needs no decoding; both are done when the file is
+// whole.
 #pragma once
 
 #include <atomic>
@@ -16,7 +17,8 @@ namespace engine {
 
 class PhotoWriter {
  public:
-  // Takes `picture` and starts writing it to `path` (through the partial file beside it).
+  // Takes `picture` (frees it, or lets go of the hold on it SDL counts, once done) and starts
+  // writing it to `path` (through the partial file beside it).
   PhotoWriter(SDL_Surface* picture, std::filesystem::path path);
   // Waits for the write when it has not been waited for.
   ~PhotoWriter();
@@ -34,10 +36,12 @@ class PhotoWriter {
  private:
   SDL_Surface* picture_;
   std::filesystem::path path_;
-  // Written by the thread, read once it has been joined.
+  // Written by the threads, read once the writer has been joined; the writer joins the converter.
   bool ok_ = false;
+  PictureRef converted_;
   PictureRef written_;
   std::atomic<bool> finished_{false};
+  std::thread converter_;
   std::thread thread_;
 };
 
