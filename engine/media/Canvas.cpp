@@ -12,11 +12,20 @@
 
 namespace engine {
 
+namespace {
+
+// The screen's frame in whole pixels, at least one each way.
+SDL_Point framePixels(const Screen& screen) {
+  return {std::max(1, static_cast<int>(std::lround(screen.frameSize().width))),
+          std::max(1, static_cast<int>(std::lround(screen.frameSize().height)))};
+}
+
+}  // namespace
+
 Canvas::Canvas(Textures& textures, const Screen& screen, Use use) {
-  const int width = std::max(1, static_cast<int>(std::lround(screen.frameSize().width)));
-  const int height = std::max(1, static_cast<int>(std::lround(screen.frameSize().height)));
+  const SDL_Point size = framePixels(screen);
   // No alpha channel: a screen is opaque, and so its PNG files need only three channels.
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
   if (surface_ != nullptr) target_ = SDL_CreateSoftwareRenderer(surface_);
   if (target_ != nullptr) renderer_ = std::make_unique<Renderer>(target_, textures, screen);
   if (renderer_ && use == Use::Once) renderer_->dropPicturesOnceDrawn();
@@ -26,6 +35,11 @@ Canvas::~Canvas() {
   renderer_.reset();
   if (target_ != nullptr) SDL_DestroyRenderer(target_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+bool Canvas::fitsFrame(const Screen& screen) const {
+  const SDL_Point size = framePixels(screen);
+  return surface_ != nullptr && surface_->w == size.x && surface_->h == size.y;
 }
 
 void Canvas::drawStage(const Stage& stage) {

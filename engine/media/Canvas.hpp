@@ -24,6 +24,8 @@ class Canvas {
 
   // False when the software renderer could not be made (out of memory); nothing draws then.
   bool ready() const { return renderer_ != nullptr; }
+  // Whether the canvas is the size of the screen's frame as it is now.
+  bool fitsFrame(const Screen& screen) const;
   void drawStage(const Stage& stage);
   // After a frame's drawing, when the canvas draws every frame: see Renderer::prepareAhead.
   void prepareAhead();

@@ -1,6 +1,8 @@
 // Screen captures.
 #include "engine/media/Capture.hpp"
 
+#include <SDL2/SDL.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -67,13 +69,23 @@ void Capture::start(const std::string& fileName, Request& request) {
     }
     logText("capture: the runner cannot draw the photo; drawing it off-screen");
   }
-  Canvas canvas(textures_, screen_, Canvas::Use::Once);
-  if (!canvas.ready()) {
+  Canvas* canvas = photoCanvas();
+  if (canvas == nullptr) {
     logText("capture: cannot draw off-screen");
     return;
   }
-  canvas.drawStage(stage_);
-  request.writer = std::make_unique<PhotoWriter>(canvas.takeSurface(), request.path);
+  canvas->drawStage(stage_);
+  SDL_Surface* picture = canvas->surface();
+  ++picture->refcount;  // the writer's hold, let go of once it is done
+  request.writer = std::make_unique<PhotoWriter>(picture, request.path);
+}
+
+Canvas* Capture::photoCanvas() {
+  // A drawing still held by a writer is left to it: the next photo goes onto a new canvas.
+  if (!canvas_ || !canvas_->ready() || canvas_->surface()->refcount > 1 ||
+      !canvas_->fitsFrame(screen_))
+    canvas_ = std::make_unique<Canvas>(textures_, screen_, Canvas::Use::Once);
+  return canvas_->ready() ? canvas_.get() : nullptr;
 }
 
 void Capture::take(Request& request) {

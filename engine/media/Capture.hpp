@@ -14,6 +14,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Canvas;
 class Files;
 class PhotoWriter;
 class Screen;
@@ -81,6 +82,9 @@ class Capture {
   // Draws the stage into `request` and starts writing it when the picture is there; neither
   // a writer nor a picture to take when the name or the drawing fails.
   void start(const std::string& fileName, Request& request);
+  // The canvas photos are drawn on when the runner draws none, kept from one photo to the next
+  // with the textures it draws through; nothing when it cannot be made.
+  Canvas* photoCanvas();
   // Takes the picture left to be taken later and starts writing it.
   void take(Request& request);
   void takeAll();
@@ -91,6 +95,7 @@ class Capture {
   const Screen& screen_;
   Textures& textures_;
   std::vector<Request> pending_;
+  std::unique_ptr<Canvas> canvas_;
   Drawer drawer_;
   bool completesWhenWritten_ = false;
 };
