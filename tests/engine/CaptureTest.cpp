@@ -315,6 +315,33 @@ TEST_F(Capturing, CompletingWhenWrittenNeverWaitsAndHandsOverAWholeFile) {
   EXPECT_TRUE(wholeWhenCompleted);
 }
 
+// Photos are drawn on a canvas kept from one to the next, but never over a drawing still being
+// written: photos asked for one after another, each before the last is written, are each what
+// the stage showed at its request.
+TEST_F(Capturing, PhotosAskedForBeforeTheLastIsWrittenAreEachWhatWasDrawnForThem) {
+  const std::vector<std::string> names = {"a.png", "b.png", "c.png"};
+  std::vector<std::string> written;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    // The green picture shows in the first photo only, the red block in the last only.
+    layer->children()[0]->setVisible(i == 0);
+    layer->children()[1]->setVisible(i + 1 == names.size());
+    engine->capture().request(names[i], [&written](bool ok, const std::string& path) {
+      written.push_back(ok ? path : "");
+    });
+  }
+  engine->stage().advanceFrame();
+  ASSERT_EQ(written.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    SDL_Surface* image = IMG_Load(written[i].c_str());
+    ASSERT_NE(image, nullptr);
+    const SDL_Color green = pixel(image, 50, 270), red = pixel(image, 350, 120);
+    SDL_FreeSurface(image);
+    EXPECT_EQ(green.g, i == 0 ? 255 : 0);
+    EXPECT_EQ(red.r, i + 1 == names.size() ? 255 : 0);
+  }
+}
+
 // The photo lets go of each texture once drawn: a picture shown twice is drawn twice.
 TEST_F(Capturing, APictureShownTwiceIsInThePhotoTwice) {
   Ref<Sprite> again = Sprite::create("green.png");
