@@ -55,6 +55,11 @@ class Renderer {
   // kMostBytesAhead (the incoming scene's shown ones beyond it); each goes once its sprite
   // leaves those trees.
   void prepareAhead();
+  // Once, before the first frame, by a runner drawing through a graphics library: each kind of
+  // drawing call this renderer makes, on small pictures, into whatever the target draws into,
+  // cleared to black after; the library compiles and sets up its programs there rather than in
+  // the first frame that needs them. That cost moves to the start-up; it is not saved.
+  void warmUp();
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }

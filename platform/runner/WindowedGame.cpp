@@ -79,6 +79,9 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
     return drawn;
   });
   engine.stage().addFrameEndHook([this] { afterFrame(); });
+  // The graphics library's set-up for the renderer's drawing calls, done here rather than in
+  // the game's first frames.
+  window_->warmUp([this] { renderer_->warmUp(); });
   frameStart_ = SDL_GetPerformanceCounter();
   session_->launch();
 }
