@@ -272,7 +272,7 @@ void Renderer::drawStage(const Stage& stage) {
       gather(*incoming);
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
-            sprite != nullptr && drawingStage_ && awaitsTexture(*sprite))
+            sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture()))
           waiting_.push_back({sprite->picture(), -1, 0});
     }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
@@ -281,6 +281,7 @@ void Renderer::drawStage(const Stage& stage) {
     drawTree(*running);
     if (stage.inTransition()) shade((1 - fade) * 2);
   }
+  if (drawingStage_) awaitExpected(stage);
   drawingStage_ = false;
 }
 
@@ -322,7 +323,7 @@ void Renderer::gather(Node& root) {
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
     const auto* sprite = dynamic_cast<const Sprite*>(node);
-    const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(*sprite);
+    const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture());
     if (alpha <= 0 && !awaited) continue;
     const Affine toPixels = toFrame * node->nodeToWorld();
     // A sprite that does not show: its picture is decoded and made into a texture only ahead.

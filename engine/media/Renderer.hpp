@@ -49,11 +49,11 @@ class Renderer {
   void drawTree(Node& root);
   // After a frame's drawing, by a runner that draws every frame: the pictures of sprites in
   // the trees the last drawStage went through that do not show yet (hidden, clear or off the
-  // output, and during a fade the incoming scene's) are decoded on the worker threads, nearest
-  // the output first, and made into textures a band of rows at a time, within a few MB a frame
-  // with what the drawing itself made. Textures made ahead and not drawn yet take at most
-  // kMostBytesAhead (the incoming scene's shown ones beyond it); each goes once its sprite
-  // leaves those trees.
+  // output, and during a fade the incoming scene's), then those of the layouts the stage
+  // expects, are decoded on the worker threads, nearest the output first, and made into textures a
+  // band of rows at a time, within a few MB a frame with what the drawing itself made. Textures
+  // made ahead and not drawn yet take at most kMostBytesAhead (the incoming scene's shown ones
+  // beyond it); each goes once its sprite leaves those trees.
   void prepareAhead();
   // Once, before the first frame, by a runner drawing through a graphics library: each kind of
   // drawing call this renderer makes, on small pictures, into whatever the target draws into,
@@ -115,9 +115,11 @@ class Renderer {
   // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
   // for later frames.
   void decodeAhead();
-  // Whether the sprite's picture has no texture yet, nor one being filled, and may be decoded
-  // ahead; a texture made ahead for it is marked as still wanted.
-  bool awaitsTexture(const Sprite& sprite);
+  // Whether the picture has no texture yet, nor one being filled, and may be decoded ahead; a
+  // texture made ahead for it is marked as still wanted.
+  bool awaitsTexture(const std::string& file);
+  // The pictures of the layouts the stage expects, after every sprite of its trees.
+  void awaitExpected(const Stage& stage);
   // Lets go of the textures made ahead whose sprites the last frame's trees no longer hold.
   void dropUnwantedAhead();
   // Starts filling a texture for a decoded picture; false when none can be made that way.
@@ -209,6 +211,8 @@ class Renderer {
   std::vector<std::string> madeAhead_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;
+  // The pictures of each expected layout, read once.
+  std::map<std::string, std::vector<std::string>> expectedPictures_;
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/content/Layout.hpp"
 #include "engine/media/Renderer.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/Stage.hpp"
 
 namespace engine {
 
@@ -22,16 +24,30 @@ constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 // free for a picture that a frame draws, which would otherwise wait for a large one to end.
 constexpr unsigned kDecodesAheadAtOnce = 2;
 
+// How far off the output an expected layout's pictures are taken to lie: after every sprite of
+// the trees drawn, which show sooner.
+constexpr double kExpectedGap = 1e9;
+
 }  // namespace
 
-bool Renderer::awaitsTexture(const Sprite& sprite) {
-  const std::string& file = sprite.picture();
+bool Renderer::awaitsTexture(const std::string& file) {
   if (file.empty() || notAhead_.contains(file)) return false;
   if (const auto it = pictures_.find(file); it != pictures_.end()) {
     if (it->second.ahead) it->second.seen = frame_;
     return false;
   }
   return !(banding_ && banding_->file == file);
+}
+
+void Renderer::awaitExpected(const Stage& stage) {
+  for (const std::string& layout : stage.expectedLayouts()) {
+    auto found = expectedPictures_.find(layout);
+    if (found == expectedPictures_.end())
+      found = expectedPictures_.emplace(layout, Layout::pictures(layout)).first;
+    // Their sizes are known only once decoded: their bytes count then.
+    for (const std::string& file : found->second)
+      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0});
+  }
 }
 
 void Renderer::prepareAhead() {
@@ -54,12 +70,16 @@ void Renderer::prepareAhead() {
         (banding_ && banding_->file == file))
       continue;
     const bool ahead = waiting.gap >= 0;
-    if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
+    if (ahead && planned + std::max<std::size_t>(waiting.bytes, 1) > kMostBytesAhead) break;
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
       // Making a texture costs at once what its size says, so a texture larger than what is
       // left of the frame's share starts a frame of its own.
       const std::size_t size = textureBytes(surface->w, surface->h);
+      if (ahead && waiting.bytes == 0) {
+        if (planned + size > kMostBytesAhead) break;
+        planned += size;
+      }
       if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
       budget -= std::min(budget, size);
       if (startBanding(file, surface, ahead)) {
