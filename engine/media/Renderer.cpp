@@ -165,6 +165,7 @@ void Renderer::dropPictures() {
   madeAhead_.clear();
   aheadBytes_ = 0;
   dropBanding();
+  dropSpare();
 }
 
 void Renderer::keepDrawnPictures() {
@@ -182,6 +183,9 @@ void Renderer::keepDrawnPictures() {
   }
   if (banding_ && !textures_.stillHeld(banding_->file, banding_->decode)) dropBanding();
   notAhead_.clear();
+  // The picture a spare texture is made for may come with a change of its own (a photo written
+  // anew under its name): the spare outlasts one change, not two.
+  if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
 }
 
 void Renderer::dropPlaceholders() {
@@ -193,7 +197,8 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
   // Every surface drawn has an alpha channel (pictures are decoded into kPictureFormat): SDL's
   // GLES2 renderer (a phone's) blends alpha-less textures as fully transparent.
   if (surface == nullptr || surface->format->Amask == 0) return {};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
+  SDL_Texture* texture = takeSpare(*surface);
+  if (texture == nullptr) texture = SDL_CreateTextureFromSurface(target_, surface);
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};

@@ -60,6 +60,12 @@ class Renderer {
   // cleared to black after; the library compiles and sets up its programs there rather than in
   // the first frame that needs them. That cost moves to the start-up; it is not saved.
   void warmUp();
+  // A picture of `width` x `height` pixels is about to be drawn for the first time (a photo being
+  // written, to be shown once whole): the work ahead makes an empty texture of that size, in a
+  // frame of its own, which the picture is copied into when it first shows. Making a large
+  // texture costs far more than filling one. It goes at the second change of the pictures if no
+  // picture took it.
+  void expectPicture(int width, int height);
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
@@ -128,6 +134,11 @@ class Renderer {
   // the picture's texture once full; the bytes filled.
   std::size_t fillBanding(std::size_t bytes);
   void dropBanding();
+  // Makes the texture expectPicture() asked for, when no other texture was made this frame.
+  void makeSpare(std::size_t budget);
+  // The texture made ahead for a picture of this size, filled with it; nothing when none fits.
+  SDL_Texture* takeSpare(SDL_Surface& surface);
+  void dropSpare();
   // Marks a texture just made as made ahead, when it is.
   void keepAhead(PictureTexture& made, const std::string& file, bool ahead);
 
@@ -211,6 +222,10 @@ class Renderer {
   std::vector<std::string> madeAhead_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;
+  // The size expectPicture() asked for (0 x 0: none), and the texture made for it.
+  int spareWidth_ = 0, spareHeight_ = 0;
+  SDL_Texture* spare_ = nullptr;
+  int spareChanges_ = 0;  // changes of the pictures since it was asked for
   // The pictures of each expected layout, read once.
   std::map<std::string, std::vector<std::string>> expectedPictures_;
 };

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/Layout.hpp"
 #include "engine/media/Renderer.hpp"
@@ -56,6 +57,8 @@ void Renderer::prepareAhead() {
   std::stable_sort(waiting_.begin(), waiting_.end(),
                    [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
   std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
+  makeSpare(budget);
+  budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
   if (banding_ && budget > 0) budget -= std::min(budget, fillBanding(budget));
   std::size_t planned = aheadBytes_;
   if (banding_ && banding_->ahead) {
@@ -101,6 +104,45 @@ void Renderer::prepareAhead() {
     }
     ++decoding;
   }
+}
+
+void Renderer::expectPicture(int width, int height) {
+  if (spare_ != nullptr && (width != spareWidth_ || height != spareHeight_)) dropSpare();
+  spareWidth_ = width;
+  spareHeight_ = height;
+  spareChanges_ = 0;
+}
+
+void Renderer::makeSpare(std::size_t budget) {
+  // Only where pictures are copied into textures as they are, in a frame that made nothing yet.
+  if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
+      budget < kUploadBytesAFrame)
+    return;
+  spare_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, spareWidth_,
+                             spareHeight_);
+  if (spare_ == nullptr) {
+    spareWidth_ = spareHeight_ = 0;
+    return;
+  }
+  madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
+}
+
+SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
+  if (spare_ == nullptr || surface.w != spareWidth_ || surface.h != spareHeight_ ||
+      surface.format->format != kPictureFormat)
+    return nullptr;
+  if (SDL_UpdateTexture(spare_, nullptr, surface.pixels, surface.pitch) != 0) {
+    dropSpare();
+    return nullptr;
+  }
+  spareWidth_ = spareHeight_ = 0;
+  return std::exchange(spare_, nullptr);
+}
+
+void Renderer::dropSpare() {
+  if (spare_ != nullptr) SDL_DestroyTexture(spare_);
+  spare_ = nullptr;
+  spareWidth_ = spareHeight_ = 0;
 }
 
 void Renderer::keepAhead(PictureTexture& made, const std::string& file, bool ahead) {

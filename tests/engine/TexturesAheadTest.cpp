@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "engine/media/Canvas.hpp"
+#include "engine/media/Renderer.hpp"
 #include "engine/media/Textures.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
@@ -164,6 +165,52 @@ TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
     const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
     EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
     EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+  }
+  std::filesystem::remove_all(assets);
+}
+
+// A texture made ahead for a picture of a size to come (a photo being written) is filled with that
+// picture when it first shows; a picture of another size is made as ever.
+TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "small.png", 40);
+  const struct {
+    const char* what;
+    int width, height;  // expected
+  } cases[] = {
+      {"of the expected size", 40, 40},
+      {"of another size", 40, 41},
+      {"none expected", 0, 0},
+  };
+  for (const auto& c : cases) {
+    TestEngine engine{[&] {
+      TestEngine::Options options;
+      options.assets = assets;
+      options.frame = {480, 320};
+      return options;
+    }()};
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(output);
+    ASSERT_NE(target, nullptr);
+    {
+      Renderer renderer(target, engine->textures(), engine->screen());
+      Ref<Layer> layer = Layer::create();
+      engine->stage().runFirst(Scene::holding(layer));
+      if (c.width > 0) renderer.expectPicture(c.width, c.height);
+      for (int frame = 0; frame < 2; ++frame) {
+        renderer.drawStage(engine->stage());
+        renderer.prepareAhead();
+      }
+      Ref<Sprite> sprite = Sprite::create("small.png");
+      sprite->setPosition({480, 320});
+      sprite->setScale(0.5);  // 20 points on the design space: 10 pixels
+      layer->addChild(sprite);
+      renderer.drawStage(engine->stage());
+      EXPECT_EQ(rgbAt(output, 240, 157), kRed) << c.what;
+      EXPECT_EQ(rgbAt(output, 240, 163), kGreen) << c.what;
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(output);
   }
   std::filesystem::remove_all(assets);
 }
