@@ -62,7 +62,7 @@ class Renderer {
   void warmUp();
   // A picture of `width` x `height` pixels is about to be drawn for the first time (a photo being
   // written, to be shown once whole): the work ahead makes an empty texture of that size, in a
-  // frame of its own, which the picture is copied into when it first shows. Making a large
+  // later frame of its own, which the picture is copied into when it first shows. Making a large
   // texture costs far more than filling one. It goes at the second change of the pictures if no
   // picture took it.
   void expectPicture(int width, int height);
@@ -225,7 +225,8 @@ class Renderer {
   // The size expectPicture() asked for (0 x 0: none), and the texture made for it.
   int spareWidth_ = 0, spareHeight_ = 0;
   SDL_Texture* spare_ = nullptr;
-  int spareChanges_ = 0;  // changes of the pictures since it was asked for
+  int spareChanges_ = 0;         // changes of the pictures since it was asked for
+  std::uint64_t spareFrom_ = 0;  // the first frame that may make it
   // The pictures of each expected layout, read once.
   std::map<std::string, std::vector<std::string>> expectedPictures_;
 };

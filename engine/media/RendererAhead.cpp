@@ -111,12 +111,14 @@ void Renderer::expectPicture(int width, int height) {
   spareWidth_ = width;
   spareHeight_ = height;
   spareChanges_ = 0;
+  // Not in the frame that asks, which draws the stage twice already (the photo, then itself).
+  spareFrom_ = frame_ + 2;
 }
 
 void Renderer::makeSpare(std::size_t budget) {
   // Only where pictures are copied into textures as they are, in a frame that made nothing yet.
   if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
-      budget < kUploadBytesAFrame)
+      frame_ < spareFrom_ || budget < kUploadBytesAFrame)
     return;
   spare_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, spareWidth_,
                              spareHeight_);
