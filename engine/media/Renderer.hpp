@@ -91,8 +91,10 @@ class Renderer {
     bool ahead = false;      // made ahead and not drawn yet
     std::uint64_t seen = 0;  // the last frame whose trees hold a sprite of it, while ahead
   };
-  // A sprite's picture that has no texture yet and is not drawn this frame; gap: how far off
-  // the output it lies, in pixels (0 on it, below 0 for the incoming scene's shown ones).
+  // A picture that has no texture yet and is not drawn this frame; gap: how far off the output
+  // its sprite lies, in pixels (0 on it, below 0 for the incoming scene's shown ones, beyond any
+  // for an expected layout's); bytes: its texture's as its sprite sizes it, 0 where not counted
+  // before it is decoded.
   struct Waiting {
     std::string file;
     double gap;
