@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/motion/Timeline.hpp"
 #include "engine/nodes/Node.hpp"
@@ -17,6 +18,10 @@ class Layout {
   // The timeline; one with no clips when the file has none. Nothing when the file is
   // missing or malformed.
   static Ref<Timeline> loadTimeline(const std::string& file);
+  // The pictures the file's tree and timeline name, its nested layouts' included, each once in
+  // the order found; without a word about missing or malformed files, which their loading
+  // reports.
+  static std::vector<std::string> pictures(const std::string& file);
 };
 
 }  // namespace engine

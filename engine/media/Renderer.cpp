@@ -168,6 +168,7 @@ void Renderer::dropPictures() {
   madeAhead_.clear();
   aheadBytes_ = 0;
   dropBanding();
+  dropSpare();
 }
 
 void Renderer::keepDrawnPictures() {
@@ -185,6 +186,9 @@ void Renderer::keepDrawnPictures() {
   }
   if (banding_ && !textures_.stillHeld(banding_->file, banding_->decode)) dropBanding();
   notAhead_.clear();
+  // The picture a spare texture is made for may come with a change of its own (a photo written
+  // anew under its name): the spare outlasts one change, not two.
+  if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
 }
 
 void Renderer::dropPlaceholders() {
@@ -196,7 +200,8 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
   // Every surface drawn has an alpha channel (pictures are decoded into kPictureFormat): SDL's
   // GLES2 renderer (a phone's) blends alpha-less textures as fully transparent.
   if (surface == nullptr || surface->format->Amask == 0) return {};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);
+  SDL_Texture* texture = takeSpare(*surface);
+  if (texture == nullptr) texture = SDL_CreateTextureFromSurface(target_, surface);
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};
@@ -299,7 +304,7 @@ void Renderer::drawStage(const Stage& stage) {
       gather(*incoming);
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
-            sprite != nullptr && drawingStage_ && awaitsTexture(*sprite))
+            sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture()))
           waiting_.push_back({sprite->picture(), -1, 0});
     }
     if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
@@ -308,6 +313,7 @@ void Renderer::drawStage(const Stage& stage) {
     drawTree(*running);
     if (stage.inTransition()) shade((1 - fade) * 2);
   }
+  if (drawingStage_) awaitExpected(stage);
   drawingStage_ = false;
 }
 
@@ -349,7 +355,7 @@ void Renderer::gather(Node& root) {
   for (Node* node : drawOrder(root)) {
     const double alpha = effectiveAlpha(*node);
     const auto* sprite = dynamic_cast<const Sprite*>(node);
-    const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(*sprite);
+    const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture());
     if (alpha <= 0 && !awaited) continue;
     const Affine toPixels = toFrame * node->nodeToWorld();
     // A sprite that does not show: its picture is decoded and made into a texture only ahead.

@@ -49,12 +49,23 @@ class Renderer {
   void drawTree(Node& root);
   // After a frame's drawing, by a runner that draws every frame: the pictures of sprites in
   // the trees the last drawStage went through that do not show yet (hidden, clear or off the
-  // output, and during a fade the incoming scene's) are decoded on the worker threads, nearest
-  // the output first, and made into textures a band of rows at a time, within a few MB a frame
-  // with what the drawing itself made. Textures made ahead and not drawn yet take at most
-  // kMostBytesAhead (the incoming scene's shown ones beyond it); each goes once its sprite
-  // leaves those trees.
+  // output, and during a fade the incoming scene's), then those of the layouts the stage
+  // expects, are decoded on the worker threads, nearest the output first, and made into textures a
+  // band of rows at a time, within a few MB a frame with what the drawing itself made. Textures
+  // made ahead and not drawn yet take at most kMostBytesAhead (the incoming scene's shown ones
+  // beyond it); each goes once its sprite leaves those trees.
   void prepareAhead();
+  // Once, before the first frame, by a runner drawing through a graphics library: each kind of
+  // drawing call this renderer makes, on small pictures, into whatever the target draws into,
+  // cleared to black after; the library compiles and sets up its programs there rather than in
+  // the first frame that needs them. That cost moves to the start-up; it is not saved.
+  void warmUp();
+  // A picture of `width` x `height` pixels is about to be drawn for the first time (a photo being
+  // written, to be shown once whole): the work ahead makes an empty texture of that size, in a
+  // later frame of its own, which the picture is copied into when it first shows. Making a large
+  // texture costs far more than filling one. It goes at the second change of the pictures if no
+  // picture took it.
+  void expectPicture(int width, int height);
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together. A picture drawn upright
   // is copied into one texture kept for them all, as large as the largest drawn so far, so that
@@ -82,8 +93,10 @@ class Renderer {
     bool ahead = false;      // made ahead and not drawn yet
     std::uint64_t seen = 0;  // the last frame whose trees hold a sprite of it, while ahead
   };
-  // A sprite's picture that has no texture yet and is not drawn this frame; gap: how far off
-  // the output it lies, in pixels (0 on it, below 0 for the incoming scene's shown ones).
+  // A picture that has no texture yet and is not drawn this frame; gap: how far off the output
+  // its sprite lies, in pixels (0 on it, below 0 for the incoming scene's shown ones, beyond any
+  // for an expected layout's); bytes: its texture's as its sprite sizes it, 0 where not counted
+  // before it is decoded.
   struct Waiting {
     std::string file;
     double gap;
@@ -112,9 +125,11 @@ class Renderer {
   // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
   // for later frames.
   void decodeAhead();
-  // Whether the sprite's picture has no texture yet, nor one being filled, and may be decoded
-  // ahead; a texture made ahead for it is marked as still wanted.
-  bool awaitsTexture(const Sprite& sprite);
+  // Whether the picture has no texture yet, nor one being filled, and may be decoded ahead; a
+  // texture made ahead for it is marked as still wanted.
+  bool awaitsTexture(const std::string& file);
+  // The pictures of the layouts the stage expects, after every sprite of its trees.
+  void awaitExpected(const Stage& stage);
   // Lets go of the textures made ahead whose sprites the last frame's trees no longer hold.
   void dropUnwantedAhead();
   // Starts filling a texture for a decoded picture; false when none can be made that way.
@@ -123,6 +138,11 @@ class Renderer {
   // the picture's texture once full; the bytes filled.
   std::size_t fillBanding(std::size_t bytes);
   void dropBanding();
+  // Makes the texture expectPicture() asked for, when no other texture was made this frame.
+  void makeSpare(std::size_t budget);
+  // The texture made ahead for a picture of this size, filled with it; nothing when none fits.
+  SDL_Texture* takeSpare(SDL_Surface& surface);
+  void dropSpare();
   // Marks a texture just made as made ahead, when it is.
   void keepAhead(PictureTexture& made, const std::string& file, bool ahead);
 
@@ -211,6 +231,13 @@ class Renderer {
   std::vector<std::string> madeAhead_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;
+  // The size expectPicture() asked for (0 x 0: none), and the texture made for it.
+  int spareWidth_ = 0, spareHeight_ = 0;
+  SDL_Texture* spare_ = nullptr;
+  int spareChanges_ = 0;         // changes of the pictures since it was asked for
+  std::uint64_t spareFrom_ = 0;  // the first frame that may make it
+  // The pictures of each expected layout, read once.
+  std::map<std::string, std::vector<std::string>> expectedPictures_;
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/content/Layout.hpp"
 #include "engine/media/Renderer.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/Stage.hpp"
 
 namespace engine {
 
@@ -22,10 +25,13 @@ constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 // free for a picture that a frame draws, which would otherwise wait for a large one to end.
 constexpr unsigned kDecodesAheadAtOnce = 2;
 
+// How far off the output an expected layout's pictures are taken to lie: after every sprite of
+// the trees drawn, which show sooner.
+constexpr double kExpectedGap = 1e9;
+
 }  // namespace
 
-bool Renderer::awaitsTexture(const Sprite& sprite) {
-  const std::string& file = sprite.picture();
+bool Renderer::awaitsTexture(const std::string& file) {
   if (file.empty() || notAhead_.contains(file)) return false;
   if (const auto it = pictures_.find(file); it != pictures_.end()) {
     if (it->second.ahead) it->second.seen = frame_;
@@ -34,12 +40,25 @@ bool Renderer::awaitsTexture(const Sprite& sprite) {
   return !(banding_ && banding_->file == file);
 }
 
+void Renderer::awaitExpected(const Stage& stage) {
+  for (const std::string& layout : stage.expectedLayouts()) {
+    auto found = expectedPictures_.find(layout);
+    if (found == expectedPictures_.end())
+      found = expectedPictures_.emplace(layout, Layout::pictures(layout)).first;
+    // Their sizes are known only once decoded: their bytes count then.
+    for (const std::string& file : found->second)
+      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0});
+  }
+}
+
 void Renderer::prepareAhead() {
   if (dropsPicturesOnceDrawn_) return;
   dropUnwantedAhead();
   std::stable_sort(waiting_.begin(), waiting_.end(),
                    [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
   std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
+  makeSpare(budget);
+  budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
   if (banding_ && budget > 0) budget -= std::min(budget, fillBanding(budget));
   std::size_t planned = aheadBytes_;
   if (banding_ && banding_->ahead) {
@@ -54,12 +73,16 @@ void Renderer::prepareAhead() {
         (banding_ && banding_->file == file))
       continue;
     const bool ahead = waiting.gap >= 0;
-    if (ahead && planned + waiting.bytes > kMostBytesAhead) break;
+    if (ahead && planned + std::max<std::size_t>(waiting.bytes, 1) > kMostBytesAhead) break;
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
       // Making a texture costs at once what its size says, so a texture larger than what is
       // left of the frame's share starts a frame of its own.
       const std::size_t size = textureBytes(surface->w, surface->h);
+      if (ahead && waiting.bytes == 0) {
+        if (planned + size > kMostBytesAhead) break;
+        planned += size;
+      }
       if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
       budget -= std::min(budget, size);
       if (startBanding(file, surface, ahead)) {
@@ -81,6 +104,47 @@ void Renderer::prepareAhead() {
     }
     ++decoding;
   }
+}
+
+void Renderer::expectPicture(int width, int height) {
+  if (spare_ != nullptr && (width != spareWidth_ || height != spareHeight_)) dropSpare();
+  spareWidth_ = width;
+  spareHeight_ = height;
+  spareChanges_ = 0;
+  // Not in the frame that asks, which draws the stage twice already (the photo, then itself).
+  spareFrom_ = frame_ + 2;
+}
+
+void Renderer::makeSpare(std::size_t budget) {
+  // Only where pictures are copied into textures as they are, in a frame that made nothing yet.
+  if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
+      frame_ < spareFrom_ || budget < kUploadBytesAFrame)
+    return;
+  spare_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, spareWidth_,
+                             spareHeight_);
+  if (spare_ == nullptr) {
+    spareWidth_ = spareHeight_ = 0;
+    return;
+  }
+  madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
+}
+
+SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
+  if (spare_ == nullptr || surface.w != spareWidth_ || surface.h != spareHeight_ ||
+      surface.format->format != kPictureFormat)
+    return nullptr;
+  if (SDL_UpdateTexture(spare_, nullptr, surface.pixels, surface.pitch) != 0) {
+    dropSpare();
+    return nullptr;
+  }
+  spareWidth_ = spareHeight_ = 0;
+  return std::exchange(spare_, nullptr);
+}
+
+void Renderer::dropSpare() {
+  if (spare_ != nullptr) SDL_DestroyTexture(spare_);
+  spare_ = nullptr;
+  spareWidth_ = spareHeight_ = 0;
 }
 
 void Renderer::keepAhead(PictureTexture& made, const std::string& file, bool ahead) {

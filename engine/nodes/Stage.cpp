@@ -71,6 +71,7 @@ void Stage::replace(Ref<Scene> scene) {
     if (old && old->onStage()) old->leaveStage();
   }
   announce("scene", *scene);
+  expected_.clear();
   outgoing_ = running_;
   running_ = scene;
   inTransition_ = true;

@@ -33,6 +33,12 @@ class Stage {
   // A launcher can run another scene in place of the first one (the runner's --start).
   void setFirstSceneOverride(std::function<Ref<Scene>()> make) { firstOverride_ = std::move(make); }
 
+  // A layout whose pictures a scene to come shows, named by the scene that knows it comes, so
+  // that a drawer working ahead has them ready by then. Forgotten at the next change, before
+  // the incoming scene enters (which may name its own).
+  void expectLayout(const std::string& file) { expected_.push_back(file); }
+  const std::vector<std::string>& expectedLayouts() const { return expected_; }
+
   Scene* runningScene() const { return running_.get(); }
   Scene* outgoingScene() const { return outgoing_.get(); }
   bool inTransition() const { return inTransition_; }
@@ -84,6 +90,7 @@ class Stage {
   bool ended_ = false;
   std::function<Ref<Scene>()> firstOverride_;
   std::vector<std::function<void()>> frameEnd_;
+  std::vector<std::string> expected_;
   MovingNodes movingOutgoing_;
   MovingNodes movingRunning_;
   // stepTree's lists, kept so that every frame reuses their storage.

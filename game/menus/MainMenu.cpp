@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kLayoutFile = "mainPage.csb";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr engine::Vec2 kDesignCentre{480, 320};
 

@@ -15,6 +15,9 @@
 
 class MainMenu : public loadAd {
  public:
+  // The menu's tree, characters and buttons.
+  static constexpr const char* kLayoutFile = "mainPage.csb";
+
   static engine::Ref<MainMenu> create();
   static engine::Ref<engine::Scene> createScene();
 

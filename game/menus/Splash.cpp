@@ -6,6 +6,7 @@
 #include "engine/basics/Log.hpp"
 #include "engine/context/Engine.hpp"
 #include "engine/motion/Actions.hpp"
+#include "menus/MainMenu.hpp"
 
 namespace {
 
@@ -39,6 +40,13 @@ bool Splash::init() {
   engine::logText("splash entry here  splash entry here....1");
   showLoading();
   return true;
+}
+
+void Splash::onEnterStage() {
+  loadAd::onEnterStage();
+  // Its pictures are made ready while the splash shows, so that the menu's first frames do not
+  // wait for them.
+  engine::Engine::current().stage().expectLayout(MainMenu::kLayoutFile);
 }
 
 void Splash::showLoading() {

@@ -11,6 +11,8 @@ class Splash : public loadAd {
   static engine::Ref<engine::Scene> createScene();
 
   bool init() override;
+  // Names the main menu's layout to the stage, as the menu comes next.
+  void onEnterStage() override;
   // Builds the picture and starts the timer that leaves for the main menu.
   void showLoading();
 

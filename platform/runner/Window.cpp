@@ -137,6 +137,17 @@ void Window::beginFrame() {
                        static_cast<float>(height / frame_.height));
 }
 
+void Window::warmUp(const std::function<void()>& draw) {
+  beginFrame();
+  draw();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (photo_ != nullptr && SDL_SetRenderTarget(renderer_, photo_) == 0) {
+    draw();
+    SDL_SetRenderTarget(renderer_, previous);
+  }
+  finishFrame();
+}
+
 void Window::present() {
   if (picture_ != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -43,6 +43,11 @@ class Window {
   void beginFrame();
   void present();
 
+  // Before the first frame: what `draw` draws, into the window and into the photo picture when
+  // there is one, waited for and not shown, so that the graphics library sets up its programs
+  // for drawing there now rather than in the first frames that draw so.
+  void warmUp(const std::function<void()>& draw);
+
   // A point in window coordinates, as mouse events carry them, in frame pixels.
   engine::Vec2 toFrame(int x, int y) const;
   // The frame picture as last presented, or nothing when it cannot be read back or the

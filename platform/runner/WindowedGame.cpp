@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
+
 #include "app/PanfableApp.hpp"
 #include "engine/basics/Log.hpp"
 #include "engine/media/Canvas.hpp"
@@ -74,11 +76,19 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   window_->preparePhotos();
   engine.capture().drawWith([this](const engine::Stage& stage) {
     engine::Capture::Drawn drawn;
-    if (window_->drawApart([this, &stage] { renderer_->drawStage(stage); }))
+    if (window_->drawApart([this, &stage] { renderer_->drawStage(stage); })) {
       drawn.takeLater = [this] { return window_->readApart().release(); };
+      // The game may show the photo once written: its texture is made meanwhile.
+      const engine::Size frame = options_.frame;
+      renderer_->expectPicture(static_cast<int>(std::lround(frame.width)),
+                               static_cast<int>(std::lround(frame.height)));
+    }
     return drawn;
   });
   engine.stage().addFrameEndHook([this] { afterFrame(); });
+  // The graphics library's set-up for the renderer's drawing calls, done here rather than in
+  // the game's first frames.
+  window_->warmUp([this] { renderer_->warmUp(); });
   frameStart_ = SDL_GetPerformanceCounter();
   session_->launch();
 }

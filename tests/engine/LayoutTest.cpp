@@ -80,6 +80,12 @@ TEST_F(LayoutFiles, KitchenLoadsWithItsNestedOven) {
   EXPECT_TRUE(engine.events("texture").empty());
 }
 
+TEST_F(LayoutFiles, PicturesAreThoseOfTheTreeAndOfTheTimeline) {
+  EXPECT_EQ(Layout::pictures("kitchen.csb"),
+            (std::vector<std::string>{"table.png", "lampOff.png", "lampOn.png"}));
+  EXPECT_TRUE(logs().empty());
+}
+
 TEST_F(LayoutFiles, MissingFileGivesNothingAndOneLogLine) {
   EXPECT_FALSE(Layout::loadNode("pantry.csb"));
   EXPECT_FALSE(Layout::loadTimeline("pantry.csb"));
@@ -240,6 +246,28 @@ TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {
   for (const auto& e : engine.events("log")) texts.push_back(e.text("text"));
   EXPECT_EQ(texts, (std::vector<std::string>{"layout outer.csb: contains itself",
                                              "layout gone.csb: no such file"}));
+}
+
+// The pictures of nested layouts count, each once; files that cannot load and names outside the
+// assets are passed over without a word, as their loading is what reports them.
+TEST_F(Faults, PicturesComeThroughNestedLayoutsAndPassFaultsQuietly) {
+  write("outer.csb",
+        R"({"root": {"picture": "outer.png", "children": [)"
+        R"({"kind": "layout", "file": "outer.csb"}, {"kind": "layout", "file": "gone.csb"},)"
+        R"({"kind": "layout", "file": "broken.csb"}, {"kind": "layout", "file": "inner.csb"},)"
+        R"({"kind": "sprite", "picture": "/etc/hostname"},)"
+        R"({"kind": "sprite", "picture": "shared.png"}]}})");
+  write("broken.csb", R"({"root": {"picture": "never.png")");
+  write("inner.csb",
+        R"({"root": {"picture": "shared.png", "children": [)"
+        R"({"name": "x", "picture": "inner.png"}]},)"
+        R"("timeline": {"clips": [{"name": "a", "length": 3, "tracks": [)"
+        R"({"node": "x", "property": "picture", "keys": [)"
+        R"({"frame": 0, "value": "inner.png"}, {"frame": 2, "value": "later.png"}]}]}]}})");
+  const auto pictures = Layout::pictures("outer.csb");
+  EXPECT_EQ(pictures,
+            (std::vector<std::string>{"outer.png", "shared.png", "inner.png", "later.png"}));
+  EXPECT_TRUE(engine.events("log").empty());
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include <fstream>
+
 #include "engine/media/Canvas.hpp"
+#include "engine/media/Renderer.hpp"
 #include "engine/media/Textures.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
@@ -111,6 +114,103 @@ TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawn
     const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
     EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
     EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+  }
+  std::filesystem::remove_all(assets);
+}
+
+// A layout the stage expects: its pictures are made while the running scene shows, so that the
+// scene that then shows them finds their textures made; a scene change forgets it.
+TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "small.png", 40);
+  std::ofstream(assets / "next.csb") << R"({"root": {"children": [{"kind": "layout", )"
+                                        R"("file": "inner.csb"}]}})";
+  std::ofstream(assets / "inner.csb") << R"({"root": {"kind": "sprite", "picture": "small.png"}})";
+  const struct {
+    const char* what;
+    bool expected;
+    bool forgotten;  // by a scene change before the frames ahead
+    bool madeAhead;
+  } cases[] = {
+      {"expected", true, false, true},
+      {"not expected", false, false, false},
+      {"forgotten at a scene change", true, true, false},
+  };
+  for (const auto& c : cases) {
+    TestEngine engine{[&] {
+      TestEngine::Options options;
+      options.assets = assets;
+      options.frame = {480, 320};
+      return options;
+    }()};
+    Ref<Layer> layer = Layer::create();
+    engine->stage().runFirst(Scene::holding(Layer::create()));
+    if (c.expected) engine->stage().expectLayout("next.csb");
+    engine->stage().replace(Scene::holding(layer));
+    if (c.expected && !c.forgotten) engine->stage().expectLayout("next.csb");
+    while (engine->stage().inTransition()) engine->stage().advanceFrame();
+    SDL_Surface* decoded = engine->textures().picture("small.png");
+    ASSERT_NE(decoded, nullptr);
+    Canvas canvas(engine->textures(), engine->screen());
+    for (int frame = 0; frame < 4; ++frame) {
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+    }
+    SDL_FillRect(decoded, nullptr, SDL_MapRGBA(decoded->format, 0, 0, 255, 255));
+    Ref<Sprite> sprite = Sprite::create("small.png");
+    sprite->setPosition({480, 320});
+    sprite->setScale(0.5);  // 20 points on the design space: 10 pixels
+    layer->addChild(sprite);
+    canvas.drawStage(engine->stage());
+    const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
+    EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
+    EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+  }
+  std::filesystem::remove_all(assets);
+}
+
+// A texture made ahead for a picture of a size to come (a photo being written) is filled with that
+// picture when it first shows; a picture of another size is made as ever.
+TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "small.png", 40);
+  const struct {
+    const char* what;
+    int width, height;  // expected
+  } cases[] = {
+      {"of the expected size", 40, 40},
+      {"of another size", 40, 41},
+      {"none expected", 0, 0},
+  };
+  for (const auto& c : cases) {
+    TestEngine engine{[&] {
+      TestEngine::Options options;
+      options.assets = assets;
+      options.frame = {480, 320};
+      return options;
+    }()};
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(output);
+    ASSERT_NE(target, nullptr);
+    {
+      Renderer renderer(target, engine->textures(), engine->screen());
+      Ref<Layer> layer = Layer::create();
+      engine->stage().runFirst(Scene::holding(layer));
+      if (c.width > 0) renderer.expectPicture(c.width, c.height);
+      for (int frame = 0; frame < 2; ++frame) {
+        renderer.drawStage(engine->stage());
+        renderer.prepareAhead();
+      }
+      Ref<Sprite> sprite = Sprite::create("small.png");
+      sprite->setPosition({480, 320});
+      sprite->setScale(0.5);  // 20 points on the design space: 10 pixels
+      layer->addChild(sprite);
+      renderer.drawStage(engine->stage());
+      EXPECT_EQ(rgbAt(output, 240, 157), kRed) << c.what;
+      EXPECT_EQ(rgbAt(output, 240, 163), kGreen) << c.what;
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(output);
   }
   std::filesystem::remove_all(assets);
 }
