@@ -21,9 +21,7 @@ public class AndroidNDKHelper {
   private static final List<String> received = Collections.synchronizedList(new ArrayList<>());
 
   // The library's outgoing messages arrive here.
-  public static void RecieveCppMessage(String message) {
-    received.add(message);
-  }
+  public static void RecieveCppMessage(String message) { received.add(message); }
 
   private static native void CPPNativeCallHandler(String message);
 
@@ -32,8 +30,8 @@ public class AndroidNDKHelper {
   private static final int MESSAGES_PER_THREAD = 50;
 
   private static String message(String name, String bundleid) {
-    return "{\"calling_method_name\":\"" + name
-        + "\",\"calling_method_params\":{\"bundleid\":\"" + bundleid + "\"}}";
+    return "{\"calling_method_name\":\"" + name + "\",\"calling_method_params\":{\"bundleid\":\""
+        + bundleid + "\"}}";
   }
 
   private interface Step {
@@ -60,9 +58,11 @@ public class AndroidNDKHelper {
     System.loadLibrary("panfable");
     step("banner", () -> CPPNativeCallHandler(message("returnFromBanner", "100")));
     step("malformed", () -> CPPNativeCallHandler("{\"calling_method_name\": oops"));
-    step("beyond the basic plane", () -> CPPNativeCallHandler(
-        "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":"
-        + "{\"bundleid\":\"100\",\"note\":\"cr\u00e8me \uD83C\uDF70\"}}"));
+    step("beyond the basic plane",
+        ()
+            -> CPPNativeCallHandler(
+                "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":"
+                + "{\"bundleid\":\"100\",\"note\":\"cr\u00e8me \uD83C\uDF70\"}}"));
     step("many threads", () -> {
       List<Thread> threads = new ArrayList<>();
       for (int t = 0; t < THREADS; ++t) {
@@ -109,7 +109,7 @@ public class AndroidNDKHelper {
 
   private static void test() throws Exception {
     Path scratch = Files.createTempDirectory("panfable-jvm-");
-    Path writable = scratch.resolve("store");  // made by the library
+    Path writable = scratch.resolve("store"); // made by the library
     Path errors = scratch.resolve("stderr.txt");
     try {
       String java = Paths.get(System.getProperty("java.home"), "bin", "java").toString();
@@ -126,8 +126,8 @@ public class AndroidNDKHelper {
       check(status == 0, "the host exits with 0, not " + status);
       List<String> lines = out.lines().collect(Collectors.toList());
       check(lines.equals(expectedHostLines()), "the host received:\n" + out);
-      List<String> errorLines = err.lines().filter(l -> l.startsWith("error")).collect(
-          Collectors.toList());
+      List<String> errorLines =
+          err.lines().filter(l -> l.startsWith("error")).collect(Collectors.toList());
       check(errorLines.size() == 1 && errorLines.get(0).matches("error: on line 1: .+"),
           "exactly one error line for the malformed text, got " + errorLines);
 

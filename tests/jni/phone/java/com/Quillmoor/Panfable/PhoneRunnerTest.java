@@ -4,9 +4,10 @@
 // to the game through the bridge from another thread.
 //
 //   PhoneRunnerTest play LIBRARY LAUNCHER      the game by hand, a few seconds in real time
-//   PhoneRunnerTest autoplay LIBRARY LAUNCHER [WxH FILE]
-//       the whole autoplay, frames as fast as they go; at WxH (240x160) and, given a FILE,
-//       with the frame times written there (bench/hitches reads them)
+//   PhoneRunnerTest autoplay LIBRARY LAUNCHER [WxH FILE [paced]]
+//       the whole autoplay, frames as fast as they go (or, paced, 30 a second); at WxH
+//       (240x160) and, given a FILE, with the frame times written there (bench/hitches reads
+//       them)
 package com.Quillmoor.Panfable;
 
 import java.awt.image.BufferedImage;
@@ -34,8 +35,8 @@ public class PhoneRunnerTest {
   }
 
   private static String message(String name, String bundleid) {
-    return "{\"calling_method_name\":\"" + name
-        + "\",\"calling_method_params\":{\"bundleid\":\"" + bundleid + "\"}}";
+    return "{\"calling_method_name\":\"" + name + "\",\"calling_method_params\":{\"bundleid\":\""
+        + bundleid + "\"}}";
   }
 
   // SDL_main on a Java thread, as SDL's activity runs it.
@@ -75,9 +76,7 @@ public class PhoneRunnerTest {
     return Double.NaN;
   }
 
-  private static double seconds(long since) {
-    return (System.nanoTime() - since) / 1e9;
-  }
+  private static double seconds(long since) { return (System.nanoTime() - since) / 1e9; }
 
   private static void tap(float x, float y) throws InterruptedException {
     PhoneLauncher.pushFinger(PhoneLauncher.DOWN, 3, x, y);
@@ -98,8 +97,8 @@ public class PhoneRunnerTest {
         "the game draws through SDL's GLES2 renderer");
     check(PhoneLauncher.runMain(library, new String[] {"panfable"}) != 0,
         "a second SDL_main while one plays returns an error at once");
-    check(AndroidNDKHelper.received.stream().anyMatch(s
-              -> s.thread.equals(GAME_THREAD) && s.message.contains("loadAdMobBanner")),
+    check(AndroidNDKHelper.received.stream().anyMatch(
+              s -> s.thread.equals(GAME_THREAD) && s.message.contains("loadAdMobBanner")),
         "the game thread sends loadAdMobBanner to the host at launch");
 
     // Off to the background for a while during the splash: its three seconds stand still.
@@ -109,8 +108,8 @@ public class PhoneRunnerTest {
     double menu = waitFor("\"ev\":\"scene\",\"name\":\"MainMenu\"", 30);
     double menuReady = waitFor("\"ev\":\"ready\",\"name\":\"MainMenu\"", 30);
     check(!Double.isNaN(menuReady), "the main menu follows the splash");
-    check(seconds(start) > 3.9, "the main menu is up in real time, not before 3.9 s ("
-            + seconds(start) + " s)");
+    check(seconds(start) > 3.9,
+        "the main menu is up in real time, not before 3.9 s (" + seconds(start) + " s)");
 
     // A message in from a Java thread while the loop runs; its answer goes out on that thread.
     AndroidNDKHelper.received.clear();
@@ -118,13 +117,14 @@ public class PhoneRunnerTest {
         () -> AndroidNDKHelper.CPPNativeCallHandler(message("returnFromBanner", "100")), "host");
     host.start();
     host.join();
-    check(AndroidNDKHelper.received.stream().anyMatch(
-              s -> s.thread.equals("host") && s.message.equals("{\"calling_method_name\":\"hideAd\"}")),
+    check(
+        AndroidNDKHelper.received.stream().anyMatch(s
+            -> s.thread.equals("host") && s.message.equals("{\"calling_method_name\":\"hideAd\"}")),
         "an incoming returnFromBanner is answered with hideAd on the host's thread");
     check(!Double.isNaN(waitFor("\"key\":\"adData\",\"value\":100", 2)),
         "the incoming banner height reaches the settings");
 
-    tap(0.5f, 1 - 270f / 640f);  // the play button, at (480, 270) in the design space
+    tap(0.5f, 1 - 270f / 640f); // the play button, at (480, 270) in the design space
     // Generous waits: on a busy machine the loop may fall well behind real time.
     check(!Double.isNaN(waitFor("\"ev\":\"ready\",\"name\":\"GamePlaySceneSelection\"", 30)),
         "a tap on play reaches the dish selection");
@@ -196,22 +196,26 @@ public class PhoneRunnerTest {
     long pixels = (long) gpu.getWidth() * gpu.getHeight();
     double mean = total / (3.0 * pixels);
     double farShare = far / (double) pixels;
-    check(colours.size() > 50, "the renderer's frame shows a scene (" + colours.size() + " colours)");
+    check(
+        colours.size() > 50, "the renderer's frame shows a scene (" + colours.size() + " colours)");
     check(mean < 6 && farShare < 0.06,
-        "the renderer's frame matches the canvas's (mean difference " + mean + ", "
-            + 100 * farShare + "% of pixels far off)");
+        "the renderer's frame matches the canvas's (mean difference " + mean + ", " + 100 * farShare
+            + "% of pixels far off)");
   }
 
-  private static void autoplay(String size, String frameTimes) throws Exception {
+  // Unpaced unless `paced`: then 30 frames a second of real time, as on a phone.
+  private static void autoplay(String size, String frameTimes, boolean paced) throws Exception {
     long start = System.nanoTime();
-    List<String> args = new ArrayList<>(List.of("panfable", "--autoplay", "--unpaced", "--size",
-        size, "--writable", scratch.resolve("store").toString()));
+    List<String> args = new ArrayList<>(List.of("panfable", "--autoplay", "--size", size,
+        "--writable", scratch.resolve("store").toString()));
+    if (!paced) args.add("--unpaced");
     if (frameTimes != null) args.addAll(List.of("--frame-times", frameTimes));
     Game game = new Game(args.toArray(new String[0]));
     // At a phone's size on a software GL the autoplay takes minutes.
     check(game.end(frameTimes != null ? 3600000 : 600000), "the autoplay ends");
-    check(game.status == 0, "the autoplay plays every dish through the phone runner (status "
-            + game.status + ", " + seconds(start) + " s)");
+    check(game.status == 0,
+        "the autoplay plays every dish through the phone runner (status " + game.status + ", "
+            + seconds(start) + " s)");
     check(AndroidNDKHelper.received.stream().anyMatch(s -> s.message.contains("savePhoto")),
         "the photos reach the host");
   }
@@ -223,7 +227,8 @@ public class PhoneRunnerTest {
     scratch = Files.createTempDirectory("panfable-phone-");
     try {
       if (args[0].equals("autoplay"))
-        autoplay(args.length > 4 ? args[3] : "240x160", args.length > 4 ? args[4] : null);
+        autoplay(args.length > 4 ? args[3] : "240x160", args.length > 4 ? args[4] : null,
+            args.length > 5 && args[5].equals("paced"));
       else
         play();
     } finally {
