@@ -218,7 +218,9 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
 
 void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
   pictures_[file] = {upload(surface), textures_.decodeNumber(file)};
-  if (surface != nullptr) madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
+  if (surface == nullptr) return;
+  madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
+  textures_.textureMade(file);
 }
 
 const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
