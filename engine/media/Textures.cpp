@@ -55,6 +55,13 @@ SDL_Surface* Textures::use(Decoded& decoded) {
   return decoded.picture.get();
 }
 
+void Textures::noLongerDrawn(const std::string& file, std::uint64_t number) {
+  const auto it = decoded_.find(file);
+  if (it == decoded_.end() || it->second.number != number) return;
+  it->second.inUse = false;
+  trimToBudget();
+}
+
 void Textures::textureMade(const std::string& file) {
   if (keepPixels_) return;
   if (const auto it = decoded_.find(file); it != decoded_.end()) it->second.picture.reset();
@@ -178,6 +185,7 @@ void Textures::trimToBudget() {
 void Textures::drop(std::map<std::string, Decoded>::iterator it) {
   decodedBytes_ -= it->second.bytes;
   decoded_.erase(it);
+  ++drops_;
 }
 
 std::optional<Size> Textures::size(const std::string& file) {
@@ -220,7 +228,7 @@ void Textures::purge(Keep keep) {
   sizes_.clear();
   missing_.clear();
   ahead_.clear();  // never asked for: a decode still running is let go when it ends
-  std::erase_if(decoded_, [this, keep](const auto& entry) {
+  drops_ += std::erase_if(decoded_, [this, keep](const auto& entry) {
     const bool kept = entry.second.inUse && keep == Keep::WithinBudget;
     if (!kept) decodedBytes_ -= entry.second.bytes;
     return !kept;

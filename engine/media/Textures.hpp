@@ -73,6 +73,10 @@ class Textures {
   // The drawer has made its texture of the picture held for `file` and reads its pixels no
   // more: without keepPixels they go, the picture staying held.
   void textureMade(const std::string& file);
+  // The drawer draws the picture held for `file`, if still the decode numbered `number`, no
+  // more for now (it was asked for only by a scene fading out): it is no longer in use, kept
+  // within the budget as one asked for before the last purge.
+  void noLongerDrawn(const std::string& file, std::uint64_t number);
 
   enum class Keep { WithinBudget, Nothing };
   // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
@@ -92,9 +96,13 @@ class Textures {
   // or the pixels let go of without keepPixels.
   std::size_t decodedBytes() const { return decodedBytes_; }
   bool holdsPixelsOf(const std::string& file) const;
+  // Whether a picture's pixels stay held after its texture is made (see keepPixels).
+  bool keepsPixels() const { return keepPixels_; }
   const Files& files() const { return files_; }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }
+  // Changes whenever a held picture goes, so that drawers let go of what they made of it.
+  std::uint64_t drops() const { return drops_; }
 
  private:
   struct Decoded {
@@ -133,6 +141,7 @@ class Textures {
   std::uint64_t asked_ = 0;
   std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
+  std::uint64_t drops_ = 0;
   struct FreeFormat {
     void operator()(SDL_PixelFormat* format) const;
   };
