@@ -150,9 +150,9 @@ class Renderer {
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
   void shade(double alpha);  // black over the whole frame
 
-  // Made once and kept: pictures and placeholders until the pictures are purged (every scene
-  // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
-  // come in their colours, since tinting at each draw is slow in software.
+  // Made once and kept: pictures while the cache holds them, placeholders until the pictures
+  // are purged (every scene purges them, and its blocks are mostly its own), labels for good.
+  // Placeholders and labels come in their colours, since tinting at each draw is slow in software.
   const Picture& picture(const std::string& file);
   void keepPicture(const std::string& file, SDL_Surface* surface);
   const Picture& label(const std::string& text, bool darkInk);

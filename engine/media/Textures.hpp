@@ -68,7 +68,7 @@ class Textures {
   // is held.
   std::uint64_t decodeNumber(const std::string& file) const;
   // Whether the picture held for `file` is still the decode numbered `number`; if so it is in
-  // use again, as though asked for, so that a drawer keeps its texture across a purge.
+  // use again, as though asked for: a drawer draws the texture it kept of it across a purge.
   bool stillHeld(const std::string& file, std::uint64_t number);
   // The drawer has made its texture of the picture held for `file` and reads its pixels no
   // more: without keepPixels they go, the picture staying held.
