@@ -96,6 +96,7 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
       textures_(textures),
       screen_(screen),
       generation_(textures.generation()),
+      drops_(textures.drops()),
       stretched_(target, kStretchedCopyBytes) {
   if (TTF_Init() == 0) {
     fontOpened_ = true;
@@ -171,12 +172,17 @@ void Renderer::dropPictures() {
   dropSpare();
 }
 
-void Renderer::keepDrawnPictures() {
+void Renderer::keepHeldPictures(bool purged) {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     PictureTexture& made = it->second;
-    if (made.picture.texture != nullptr && (made.drawn || made.ahead) &&
-        textures_.stillHeld(it->first, made.decode)) {
-      made.drawn = false;
+    // A missing picture's placeholder stands until the purge.
+    const bool held = made.picture.texture == nullptr
+                          ? !purged
+                          : textures_.decodeNumber(it->first) == made.decode;
+    const bool wanted =
+        !purged || made.drawn || made.outgoing || made.ahead || !textures_.keepsPixels();
+    if (held && wanted) {
+      if (purged) made.drawn = made.outgoing = false;
       ++it;
       continue;
     }
@@ -184,11 +190,25 @@ void Renderer::keepDrawnPictures() {
     destroy(made.picture.texture);
     it = pictures_.erase(it);
   }
-  if (banding_ && !textures_.stillHeld(banding_->file, banding_->decode)) dropBanding();
-  notAhead_.clear();
-  // The picture a spare texture is made for may come with a change of its own (a photo written
-  // anew under its name): the spare outlasts one change, not two.
-  if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
+  if (banding_ && textures_.decodeNumber(banding_->file) != banding_->decode) dropBanding();
+  if (purged) {
+    notAhead_.clear();
+    // The picture a spare texture is made for may come with a change of its own (a photo
+    // written anew under its name): the spare outlasts one change, not two.
+    if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
+  }
+  drops_ = textures_.drops();
+}
+
+void Renderer::letGoOfOutgoing() {
+  if (!outgoingDrawn_) return;
+  outgoingDrawn_ = false;
+  for (auto& [file, made] : pictures_) {
+    if (made.outgoing && !made.drawn && made.picture.texture != nullptr)
+      textures_.noLongerDrawn(file, made.decode);
+    made.outgoing = false;
+  }
+  if (textures_.drops() != drops_) keepHeldPictures(false);
 }
 
 void Renderer::dropPlaceholders() {
@@ -235,12 +255,22 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
   // A texture half filled ahead is finished rather than made anew.
   if (banding_ && banding_->file == file) fillBanding(SIZE_MAX);
   auto it = pictures_.find(file);
+  // Drawn for the first time since the purge: its picture is in use again, or went meanwhile.
+  if (it != pictures_.end() && !it->second.drawn && !it->second.outgoing &&
+      it->second.picture.texture != nullptr && !textures_.stillHeld(file, it->second.decode)) {
+    PictureTexture& lost = it->second;
+    if (lost.ahead) aheadBytes_ -= textureBytes(lost.picture.width, lost.picture.height);
+    destroy(lost.picture.texture);
+    pictures_.erase(it);
+    it = pictures_.end();
+  }
   if (it == pictures_.end()) {
     keepPicture(file, textures_.picture(file));
     it = pictures_.find(file);
   }
   PictureTexture& made = it->second;
-  made.drawn = true;
+  (drawingOutgoing_ ? made.outgoing : made.drawn) = true;
+  outgoingDrawn_ = outgoingDrawn_ || drawingOutgoing_;
   if (made.ahead) {
     made.ahead = false;
     aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
@@ -250,7 +280,9 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
 
 void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
   pictures_[file] = {upload(surface), textures_.decodeNumber(file)};
-  if (surface != nullptr) madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
+  if (surface == nullptr) return;
+  madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
+  textures_.textureMade(file);
 }
 
 const Renderer::Picture& Renderer::label(const std::string& text, bool darkInk) {
@@ -285,9 +317,11 @@ const Renderer::Picture& Renderer::placeholder(Size size, Colour colour) {
 
 void Renderer::drawStage(const Stage& stage) {
   if (textures_.generation() != generation_) {
-    keepDrawnPictures();
+    keepHeldPictures(true);
     dropPlaceholders();
     generation_ = textures_.generation();
+  } else if (textures_.drops() != drops_) {
+    keepHeldPictures(false);
   }
   stretched_.startFrame();
   ++frame_;
@@ -307,9 +341,14 @@ void Renderer::drawStage(const Stage& stage) {
             sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture()))
           waiting_.push_back({sprite->picture(), -1, 0});
     }
-    if (Scene* outgoing = stage.outgoingScene()) drawTree(*outgoing);
+    if (Scene* outgoing = stage.outgoingScene()) {
+      drawingOutgoing_ = true;
+      drawTree(*outgoing);
+      drawingOutgoing_ = false;
+    }
     shade(fade * 2);
   } else if (Scene* running = stage.runningScene()) {
+    letGoOfOutgoing();
     drawTree(*running);
     if (stage.inTransition()) shade((1 - fade) * 2);
   }

@@ -90,6 +90,7 @@ class Renderer {
     Picture picture;  // no texture for a missing picture
     std::uint64_t decode = 0;
     bool drawn = false;      // since the pictures last changed
+    bool outgoing = false;   // since then by the scene a fade takes out
     bool ahead = false;      // made ahead and not drawn yet
     std::uint64_t seen = 0;  // the last frame whose trees hold a sprite of it, while ahead
   };
@@ -171,9 +172,9 @@ class Renderer {
   bool clipToOutput(Rect& place, SDL_Rect& source, bool mirrored) const;
   void shade(double alpha);  // black over the whole frame
 
-  // Made once and kept: pictures and placeholders until the pictures are purged (every scene
-  // purges them, and its blocks are mostly its own), labels for good. Placeholders and labels
-  // come in their colours, since tinting at each draw is slow in software.
+  // Made once and kept: pictures while the cache holds them, placeholders until the pictures
+  // are purged (every scene purges them, and its blocks are mostly its own), labels for good.
+  // Placeholders and labels come in their colours, since tinting at each draw is slow in software.
   const Picture& picture(const std::string& file);
   void keepPicture(const std::string& file, SDL_Surface* surface);
   const Picture& label(const std::string& text, bool darkInk);
@@ -187,9 +188,12 @@ class Renderer {
   // Rows of black as wide as the output, in software, where the shade is laid down in them.
   SDL_Texture* blackRows();
   void dropPictures();
-  // After a purge: keeps the textures drawn since the one before whose pictures are still held
-  // as they were, lets the others go.
-  void keepDrawnPictures();
+  // Lets go of the textures whose pictures the cache no longer holds as they were; after a
+  // purge (`purged`), where the cache keeps pixels, also of those not drawn since the one before.
+  void keepHeldPictures(bool purged);
+  // Once a fade shows the incoming scene: the pictures only the outgoing one drew since the
+  // purge are no longer in use, and may go within the cache's budget.
+  void letGoOfOutgoing();
   void dropPlaceholders();
   // Destroys a texture made here, with its stretched copies.
   void destroy(SDL_Texture* texture);
@@ -202,12 +206,15 @@ class Renderer {
   // Textures take the pictures' own format, so that a picture can be copied in by bands.
   bool bandsPictures_ = false;
   bool dropsPicturesOnceDrawn_ = false;
-  bool drawingStage_ = false;  // gather notes the sprites that do not show
+  bool drawingStage_ = false;     // gather notes the sprites that do not show
+  bool drawingOutgoing_ = false;  // the scene a fade takes out
+  bool outgoingDrawn_ = false;    // since the fade's incoming scene last showed
   Textures& textures_;
   const Screen& screen_;
   TTF_Font* font_ = nullptr;
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
+  std::uint64_t drops_ = 0;
   std::map<std::string, PictureTexture> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;

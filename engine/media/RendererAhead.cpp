@@ -168,10 +168,9 @@ void Renderer::dropUnwantedAhead() {
 }
 
 bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool ahead) {
-  // Only where the texture takes the picture's own format, so that filling it is a copy, and
-  // the pixels stay held for the frames that fill it.
-  if (!bandsPictures_ || !textures_.keepsPixels() || surface->format->format != kPictureFormat)
-    return false;
+  // Only where the texture takes the picture's own format, so that filling it is a copy; the
+  // cache holds the pixels until the texture is full and said to be made.
+  if (!bandsPictures_ || surface->format->format != kPictureFormat) return false;
   SDL_Texture* texture =
       SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
   if (texture == nullptr) return false;
@@ -201,6 +200,7 @@ std::size_t Renderer::fillBanding(std::size_t bytes) {
     PictureTexture& made = pictures_[banding.file];
     made = {{banding.texture, surface->w, surface->h, banding.cover.result()}, banding.decode};
     keepAhead(made, banding.file, banding.ahead);
+    textures_.textureMade(banding.file);
     banding_.reset();
   }
   return rows * pitch;

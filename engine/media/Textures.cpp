@@ -55,15 +55,16 @@ SDL_Surface* Textures::use(Decoded& decoded) {
   return decoded.picture.get();
 }
 
-SDL_Surface* Textures::handOut(const std::string& file, Decoded& decoded) {
-  if (!keepPixels_) handedOut_ = file;
-  return use(decoded);
+void Textures::noLongerDrawn(const std::string& file, std::uint64_t number) {
+  const auto it = decoded_.find(file);
+  if (it == decoded_.end() || it->second.number != number) return;
+  it->second.inUse = false;
+  trimToBudget();
 }
 
-void Textures::releaseHandedOut() {
-  if (!handedOut_) return;
-  if (const auto it = decoded_.find(*handedOut_); it != decoded_.end()) it->second.picture.reset();
-  handedOut_.reset();
+void Textures::textureMade(const std::string& file) {
+  if (keepPixels_) return;
+  if (const auto it = decoded_.find(file); it != decoded_.end()) it->second.picture.reset();
 }
 
 bool Textures::holdsPixelsOf(const std::string& file) const {
@@ -72,9 +73,8 @@ bool Textures::holdsPixelsOf(const std::string& file) const {
 }
 
 SDL_Surface* Textures::picture(const std::string& file) {
-  releaseHandedOut();
   if (const auto it = decoded_.find(file); it != decoded_.end()) {
-    if (it->second.picture) return handOut(file, it->second);
+    if (it->second.picture) return use(it->second);
     drop(it);  // its pixels went: decoded again
   }
   if (missing_.contains(file)) return nullptr;
@@ -108,9 +108,8 @@ void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
 }
 
 SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
-  releaseHandedOut();
   if (const auto it = decoded_.find(file); it != decoded_.end() && it->second.picture)
-    return handOut(file, it->second);
+    return use(it->second);
   const auto it = ahead_.find(file);
   if (it == ahead_.end() || it->second.refused ||
       it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -147,7 +146,7 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
     missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
-  SDL_Surface* surface = handOut(file, hold(file, std::move(decoded.picture)));
+  SDL_Surface* surface = use(hold(file, std::move(decoded.picture)));
   trimToBudget();
   return surface;
 }
@@ -186,6 +185,7 @@ void Textures::trimToBudget() {
 void Textures::drop(std::map<std::string, Decoded>::iterator it) {
   decodedBytes_ -= it->second.bytes;
   decoded_.erase(it);
+  ++drops_;
 }
 
 std::optional<Size> Textures::size(const std::string& file) {
@@ -214,7 +214,6 @@ std::size_t Textures::cachedCount() const {
 }
 
 void Textures::forget(const std::string& file) {
-  releaseHandedOut();
   bool known = missing_.erase(file) > 0;
   if (const auto it = decoded_.find(file); it != decoded_.end()) {
     drop(it);
@@ -226,11 +225,10 @@ void Textures::forget(const std::string& file) {
 }
 
 void Textures::purge(Keep keep) {
-  releaseHandedOut();
   sizes_.clear();
   missing_.clear();
   ahead_.clear();  // never asked for: a decode still running is let go when it ends
-  std::erase_if(decoded_, [this, keep](const auto& entry) {
+  drops_ += std::erase_if(decoded_, [this, keep](const auto& entry) {
     const bool kept = entry.second.inUse && keep == Keep::WithinBudget;
     if (!kept) decodedBytes_ -= entry.second.bytes;
     return !kept;

@@ -32,10 +32,10 @@ struct PictureCacheConfig {
   // Threads that decode pictures ahead of their drawing; 0: every picture is decoded when it
   // is first asked for.
   unsigned decodeThreads = 3;
-  // False for a cache whose one drawer makes a texture of each picture as soon as it is handed
-  // out, and needs the pixels no longer: they go at the next call that hands out a picture,
-  // purges or forgets, while the picture stays held as before (its bytes counted, so that the
-  // budget bounds the textures kept), and a picture asked for again is decoded again.
+  // False for a cache whose one drawer makes a texture of each picture it is handed, and needs
+  // the pixels no longer once it says so (textureMade): they go then, while the picture stays
+  // held as before (its bytes counted, so that the budget bounds the textures kept), and a
+  // picture asked for again is decoded again.
   bool keepPixels = true;
 };
 
@@ -68,8 +68,15 @@ class Textures {
   // is held.
   std::uint64_t decodeNumber(const std::string& file) const;
   // Whether the picture held for `file` is still the decode numbered `number`; if so it is in
-  // use again, as though asked for, so that a drawer keeps its texture across a purge.
+  // use again, as though asked for: a drawer draws the texture it kept of it across a purge.
   bool stillHeld(const std::string& file, std::uint64_t number);
+  // The drawer has made its texture of the picture held for `file` and reads its pixels no
+  // more: without keepPixels they go, the picture staying held.
+  void textureMade(const std::string& file);
+  // The drawer draws the picture held for `file`, if still the decode numbered `number`, no
+  // more for now (it was asked for only by a scene fading out): it is no longer in use, kept
+  // within the budget as one asked for before the last purge.
+  void noLongerDrawn(const std::string& file, std::uint64_t number);
 
   enum class Keep { WithinBudget, Nothing };
   // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
@@ -89,15 +96,17 @@ class Textures {
   // or the pixels let go of without keepPixels.
   std::size_t decodedBytes() const { return decodedBytes_; }
   bool holdsPixelsOf(const std::string& file) const;
-  // Whether a picture's pixels stay held after they are handed out (see keepPixels).
+  // Whether a picture's pixels stay held after its texture is made (see keepPixels).
   bool keepsPixels() const { return keepPixels_; }
   const Files& files() const { return files_; }
   // Changes at every purge, so that drawers let go of what they made from older pictures.
   std::uint64_t generation() const { return generation_; }
+  // Changes whenever a held picture goes, so that drawers let go of what they made of it.
+  std::uint64_t drops() const { return drops_; }
 
  private:
   struct Decoded {
-    PictureRef picture;  // nothing once let go without keepPixels
+    PictureRef picture;  // nothing once its texture is made, without keepPixels
     PixelSize pixels;
     std::uint64_t number = 0;
     std::size_t bytes = 0;
@@ -117,7 +126,6 @@ class Textures {
   const std::size_t budgetBytes_;
   const bool keepPixels_;
   std::map<std::string, Decoded> decoded_;
-  std::optional<std::string> handedOut_;  // without keepPixels: pixels to let go of
   struct Ahead {
     std::future<DecodedPicture> result;
     std::optional<DecodedPicture> refused;  // come back early, told when asked for
@@ -125,10 +133,6 @@ class Textures {
 
   // Marks a held picture as asked for.
   SDL_Surface* use(Decoded& decoded);
-  // A held picture's pixels handed out; without keepPixels they go at the next such call.
-  SDL_Surface* handOut(const std::string& file, Decoded& decoded);
-  // Without keepPixels: lets go of the pixels last handed out.
-  void releaseHandedOut();
 
   std::map<std::string, Ahead> ahead_;  // being decoded on the workers
   std::set<std::string> missing_;       // missing or refused, until the next purge
@@ -137,6 +141,7 @@ class Textures {
   std::uint64_t asked_ = 0;
   std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
+  std::uint64_t drops_ = 0;
   struct FreeFormat {
     void operator()(SDL_PixelFormat* format) const;
   };

@@ -1,6 +1,6 @@
 // The picture cache across purges: what it keeps within its budget, in which order it lets go,
 // a file written anew read anew once forgotten, a budget of 0 keeping nothing, and a cache that
-// lets pixels go once its drawer has them.
+// lets pixels go once its drawer has made its texture of them.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -117,8 +117,8 @@ TEST_F(PictureCache, WhatIsKeptAndHowMuch) {
   }
 }
 
-// A drawer that makes a texture of each picture at once keeps it across purges while the
-// picture is held; the pixels themselves go once the next picture is handed out.
+// A drawer that makes a texture of each picture keeps it across purges while the picture is
+// held; the pixels themselves go once it says the texture is made, and not before.
 TEST_F(PictureCache, WithoutKeepingPixelsAPictureStaysHeldForItsDrawerAndIsDecodedAnewWhenAsked) {
   write("a.png", 10);
   write("b.png", 20);
@@ -129,11 +129,14 @@ TEST_F(PictureCache, WithoutKeepingPixelsAPictureStaysHeldForItsDrawerAndIsDecod
   EXPECT_EQ(redOf(a), 10);
   const std::uint64_t number = textures.decodeNumber("a.png");
   ASSERT_NE(textures.picture("b.png"), nullptr);
+  EXPECT_TRUE(textures.holdsPixelsOf("a.png"));  // its texture is not made yet
+  textures.textureMade("a.png");
   EXPECT_FALSE(textures.holdsPixelsOf("a.png"));
   EXPECT_TRUE(textures.holdsPixelsOf("b.png"));
   EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);  // the budget counts them still
   EXPECT_EQ(textures.size("a.png"), (Size{kSide, kSide}));
 
+  textures.textureMade("b.png");
   textures.purge();
   EXPECT_FALSE(textures.holdsPixelsOf("b.png"));
   EXPECT_TRUE(textures.stillHeld("a.png", number));
@@ -146,6 +149,36 @@ TEST_F(PictureCache, WithoutKeepingPixelsAPictureStaysHeldForItsDrawerAndIsDecod
   EXPECT_EQ(redOf(again), 99);
   EXPECT_FALSE(textures.stillHeld("a.png", number));
   EXPECT_EQ(textures.decodedBytes(), 2 * kPictureBytes);
+}
+
+// A drawer may take a picture and make its texture frames later (the work ahead, a texture
+// filled a band of rows a frame): whatever else it asks for meanwhile, across a purge too, the
+// pixels it was handed stay, and are not decoded again.
+TEST_F(PictureCache, WithoutKeepingPixelsAPictureHandedOutKeepsItsPixelsUntilItsTextureIsMade) {
+  write("a.png", 10);
+  write("b.png", 20);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "asked for");
+    Textures textures(
+        files,
+        {.budgetBytes = 4 * kPictureBytes, .decodeThreads = ahead ? 1u : 0u, .keepPixels = false});
+    SDL_Surface* a = nullptr;
+    if (ahead) {
+      textures.decodeAhead({"a.png"});
+      while ((a = textures.pictureIfDecoded("a.png")) == nullptr) SDL_Delay(1);
+    } else {
+      a = textures.picture("a.png");
+    }
+    ASSERT_NE(a, nullptr);
+    const std::uint64_t number = textures.decodeNumber("a.png");
+    ASSERT_NE(textures.picture("b.png"), nullptr);
+    EXPECT_EQ(textures.pictureIfDecoded("b.png"), textures.picture("b.png"));
+    textures.purge();
+    EXPECT_TRUE(textures.holdsPixelsOf("a.png"));
+    EXPECT_EQ(textures.picture("a.png"), a);
+    EXPECT_EQ(textures.decodeNumber("a.png"), number);
+    EXPECT_EQ(redOf(a), 10);
+  }
 }
 
 // A picture handed over for a file just written from it takes the place of the one held, is

@@ -7,10 +7,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
-
-#include <fstream>
+#include <vector>
 
 #include "engine/media/Canvas.hpp"
 #include "engine/media/Renderer.hpp"
@@ -211,6 +211,59 @@ TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(output);
+  }
+  std::filesystem::remove_all(assets);
+}
+
+// The desktop window's cache lets a picture's pixels go once its texture is made. Two large
+// pictures off the output, decoded before the first frame: the work ahead takes one while the
+// other's texture is still being filled, and each is made from that one decode, band by band,
+// its pixels going only once its texture is whole; shown, they are not decoded again.
+TEST(TexturesAhead, WithoutKeepingPixelsEachTextureAheadIsMadeFromItsOneDecode) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  const std::vector<std::string> files = {"first.png", "second.png"};
+  for (const std::string& file : files) writeHalves(assets / file, 1100);  // 4.8 MB each
+  {
+    TestEngine engine{[&] {
+                        TestEngine::Options options;
+                        options.assets = assets;
+                        options.frame = {480, 320};
+                        return options;
+                      }(),
+                      {.keepPixels = false}};
+    Ref<Layer> layer = Layer::create();
+    std::vector<Ref<Sprite>> sprites;
+    std::vector<std::uint64_t> decodes;
+    for (const std::string& file : files) {
+      Ref<Sprite> sprite = Sprite::create(file);
+      sprite->setScale(20.0 / 1100);
+      sprite->setPosition({-3000, 320});
+      layer->addChild(sprite);
+      sprites.push_back(sprite);
+      ASSERT_NE(engine->textures().picture(file), nullptr);
+      decodes.push_back(engine->textures().decodeNumber(file));
+    }
+    engine->stage().runFirst(Scene::holding(layer));
+    Canvas canvas(engine->textures(), engine->screen());
+    bool bandsHeld = false;  // a texture half filled, its pixels still held
+    for (int frame = 0; frame < 8; ++frame) {
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+      bandsHeld = bandsHeld || engine->textures().holdsPixelsOf(files[0]) !=
+                                   engine->textures().holdsPixelsOf(files[1]);
+    }
+    EXPECT_TRUE(bandsHeld);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i]);
+      EXPECT_FALSE(engine->textures().holdsPixelsOf(files[i]));
+      EXPECT_EQ(engine->textures().decodeNumber(files[i]), decodes[i]);
+      sprites[i]->setPosition({480, 320});
+      canvas.drawStage(engine->stage());
+      EXPECT_EQ(engine->textures().decodeNumber(files[i]), decodes[i]);
+      EXPECT_EQ(rgbAt(canvas.surface(), 240, 157), kRed);
+      EXPECT_EQ(rgbAt(canvas.surface(), 240, 163), kGreen);
+      sprites[i]->setPosition({-3000, 320});
+    }
   }
   std::filesystem::remove_all(assets);
 }
