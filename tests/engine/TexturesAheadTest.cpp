@@ -53,6 +53,21 @@ void writeHalves(const std::filesystem::path& path, int side) {
 
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
+// The engine these tests draw with: its assets in `assets`, a 480 x 320 output (half the design).
+TestEngine::Options halfSizeOutput(const std::filesystem::path& assets) {
+  TestEngine::Options options;
+  options.assets = assets;
+  options.frame = {480, 320};
+  return options;
+}
+
+// The 10 x 10 pixel sprite at the output's centre shows the picture's red and green halves, or
+// (a texture made from its decoded pixels once the test painted them) blue.
+void expectHalvesShown(SDL_Surface* output, bool halves, const char* what) {
+  EXPECT_EQ(rgbAt(output, 240, 157), halves ? kRed : kBlue) << what;
+  EXPECT_EQ(rgbAt(output, 240, 163), halves ? kGreen : kBlue) << what;
+}
+
 struct Case {
   const char* what;
   int side;  // of the picture, in pixels (points too)
@@ -77,12 +92,7 @@ TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawn
       {"out of the tree for a frame", 40, Canvas::Use::Repeated, offTheOutput, true, false},
   };
   for (const Case& c : cases) {
-    TestEngine engine{[&] {
-      TestEngine::Options options;
-      options.assets = assets;
-      options.frame = {480, 320};
-      return options;
-    }()};
+    TestEngine engine{halfSizeOutput(assets)};
     const std::string file = c.side > 100 ? "large.png" : "small.png";
     Ref<Layer> layer = Layer::create();
     Ref<Sprite> sprite = Sprite::create(file);
@@ -110,10 +120,7 @@ TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawn
     sprite->setVisible(true);
     sprite->setOpacity(255);
     canvas.drawStage(engine->stage());
-    // The sprite's 10 x 10 pixels around (240, 160): its top half and its bottom half.
-    const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
-    EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
-    EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+    expectHalvesShown(canvas.surface(), c.madeAhead, c.what);
   }
   std::filesystem::remove_all(assets);
 }
@@ -137,12 +144,7 @@ TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
       {"forgotten at a scene change", true, true, false},
   };
   for (const auto& c : cases) {
-    TestEngine engine{[&] {
-      TestEngine::Options options;
-      options.assets = assets;
-      options.frame = {480, 320};
-      return options;
-    }()};
+    TestEngine engine{halfSizeOutput(assets)};
     Ref<Layer> layer = Layer::create();
     engine->stage().runFirst(Scene::holding(Layer::create()));
     if (c.expected) engine->stage().expectLayout("next.csb");
@@ -162,9 +164,7 @@ TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
     sprite->setScale(0.5);  // 20 points on the design space: 10 pixels
     layer->addChild(sprite);
     canvas.drawStage(engine->stage());
-    const Rgb top = rgbAt(canvas.surface(), 240, 157), bottom = rgbAt(canvas.surface(), 240, 163);
-    EXPECT_EQ(top, c.madeAhead ? kRed : kBlue) << c.what;
-    EXPECT_EQ(bottom, c.madeAhead ? kGreen : kBlue) << c.what;
+    expectHalvesShown(canvas.surface(), c.madeAhead, c.what);
   }
   std::filesystem::remove_all(assets);
 }
@@ -183,12 +183,7 @@ TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
       {"none expected", 0, 0},
   };
   for (const auto& c : cases) {
-    TestEngine engine{[&] {
-      TestEngine::Options options;
-      options.assets = assets;
-      options.frame = {480, 320};
-      return options;
-    }()};
+    TestEngine engine{halfSizeOutput(assets)};
     SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(output);
     ASSERT_NE(target, nullptr);
@@ -206,8 +201,7 @@ TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
       sprite->setScale(0.5);  // 20 points on the design space: 10 pixels
       layer->addChild(sprite);
       renderer.drawStage(engine->stage());
-      EXPECT_EQ(rgbAt(output, 240, 157), kRed) << c.what;
-      EXPECT_EQ(rgbAt(output, 240, 163), kGreen) << c.what;
+      expectHalvesShown(output, true, c.what);
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(output);
@@ -224,13 +218,7 @@ TEST(TexturesAhead, WithoutKeepingPixelsEachTextureAheadIsMadeFromItsOneDecode) 
   const std::vector<std::string> files = {"first.png", "second.png"};
   for (const std::string& file : files) writeHalves(assets / file, 1100);  // 4.8 MB each
   {
-    TestEngine engine{[&] {
-                        TestEngine::Options options;
-                        options.assets = assets;
-                        options.frame = {480, 320};
-                        return options;
-                      }(),
-                      {.keepPixels = false}};
+    TestEngine engine{halfSizeOutput(assets), {.keepPixels = false}};
     Ref<Layer> layer = Layer::create();
     std::vector<Ref<Sprite>> sprites;
     std::vector<std::uint64_t> decodes;
@@ -260,8 +248,7 @@ TEST(TexturesAhead, WithoutKeepingPixelsEachTextureAheadIsMadeFromItsOneDecode) 
       sprites[i]->setPosition({480, 320});
       canvas.drawStage(engine->stage());
       EXPECT_EQ(engine->textures().decodeNumber(files[i]), decodes[i]);
-      EXPECT_EQ(rgbAt(canvas.surface(), 240, 157), kRed);
-      EXPECT_EQ(rgbAt(canvas.surface(), 240, 163), kGreen);
+      expectHalvesShown(canvas.surface(), true, files[i].c_str());
       sprites[i]->setPosition({-3000, 320});
     }
   }
