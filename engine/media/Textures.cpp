@@ -64,7 +64,8 @@ void Textures::noLongerDrawn(const std::string& file, std::uint64_t number) {
 
 void Textures::textureMade(const std::string& file) {
   if (keepPixels_) return;
-  if (const auto it = decoded_.find(file); it != decoded_.end()) it->second.picture.reset();
+  if (const auto it = decoded_.find(file); it != decoded_.end())
+    letGo(std::move(it->second.picture));
 }
 
 bool Textures::holdsPixelsOf(const std::string& file) const {
@@ -184,8 +185,40 @@ void Textures::trimToBudget() {
 
 void Textures::drop(std::map<std::string, Decoded>::iterator it) {
   decodedBytes_ -= it->second.bytes;
+  letGo(std::move(it->second.picture));
   decoded_.erase(it);
   ++drops_;
+}
+
+void Textures::letGo(PictureRef picture) {
+  if (!picture) return;
+  SDL_Surface* surface = picture.get();
+  constexpr Uint32 kPixelsNotOwned = SDL_PREALLOC | SDL_DONTFREE | SDL_RLEACCEL;
+  if (workers_.threadCount() == 0 || surface->refcount != 1 ||
+      (surface->flags & kPixelsNotOwned) != 0 || surface->pixels == nullptr)
+    return;  // freed here, or by its other holder
+  // The surface goes here, with what SDL links to it; only its pixels, which nothing else can
+  // reach, are freed by a worker, as SDL would have freed them.
+  void* pixels = surface->pixels;
+  const bool aligned = (surface->flags & SDL_SIMD_ALIGNED) != 0;
+  surface->flags |= SDL_PREALLOC;
+  picture.reset();
+  workers_.submit(
+      [pixels, aligned] {
+        if (aligned)
+          SDL_SIMDFree(pixels);
+        else
+          SDL_free(pixels);
+      },
+      WorkerPool::Place::Front);
+}
+
+void Textures::abandon(Ahead& ahead) {
+  // A decode still running is let go when it ends, on its worker.
+  if (ahead.result.valid() &&
+      ahead.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    letGo(ahead.result.get().picture);
+  if (ahead.refused) letGo(std::move(ahead.refused->picture));
 }
 
 std::optional<Size> Textures::size(const std::string& file) {
@@ -219,7 +252,10 @@ void Textures::forget(const std::string& file) {
     drop(it);
     known = true;
   }
-  ahead_.erase(file);  // a decode still running is let go when it ends
+  if (const auto it = ahead_.find(file); it != ahead_.end()) {
+    abandon(it->second);  // a decode still running is let go when it ends
+    ahead_.erase(it);
+  }
   sizes_.erase(file);
   if (known) ++generation_;
 }
@@ -227,12 +263,19 @@ void Textures::forget(const std::string& file) {
 void Textures::purge(Keep keep) {
   sizes_.clear();
   missing_.clear();
-  ahead_.clear();  // never asked for: a decode still running is let go when it ends
-  drops_ += std::erase_if(decoded_, [this, keep](const auto& entry) {
-    const bool kept = entry.second.inUse && keep == Keep::WithinBudget;
-    if (!kept) decodedBytes_ -= entry.second.bytes;
-    return !kept;
-  });
+  for (auto& [file, ahead] : ahead_) abandon(ahead);  // never asked for
+  ahead_.clear();
+  for (auto it = decoded_.begin(); it != decoded_.end();) {
+    const bool kept = it->second.inUse && keep == Keep::WithinBudget;
+    if (kept) {
+      ++it;
+      continue;
+    }
+    decodedBytes_ -= it->second.bytes;
+    letGo(std::move(it->second.picture));
+    it = decoded_.erase(it);
+    ++drops_;
+  }
   for (auto& [file, decoded] : decoded_) decoded.inUse = false;
   trimToBudget();
   ++generation_;

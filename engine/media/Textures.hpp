@@ -121,6 +121,9 @@ class Textures {
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);
+  // Lets go of a picture: its pixels are freed on a worker thread when it holds them alone,
+  // since unmapping megabytes of fresh pixels takes the main thread milliseconds.
+  void letGo(PictureRef picture);
 
   const Files& files_;
   const std::size_t budgetBytes_;
@@ -130,6 +133,8 @@ class Textures {
     std::future<DecodedPicture> result;
     std::optional<DecodedPicture> refused;  // come back early, told when asked for
   };
+  // Forgets a decode ahead, letting go of its picture if it has come back.
+  void abandon(Ahead& ahead);
 
   // Marks a held picture as asked for.
   SDL_Surface* use(Decoded& decoded);

@@ -233,3 +233,31 @@ TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
 }
 
 }  // namespace
+
+// Pictures let go of have their pixels freed apart from the main thread when the cache has
+// decoding threads; a picture someone else holds as well keeps its pixels whole, and what is
+// decoded again after a purge shows the file as it is now.
+TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAnewWhenAsked) {
+  for (const unsigned threads : {0u, 2u}) {
+    SCOPED_TRACE(threads);
+    write("a.png", 10);
+    write("b.png", 20);
+    write("c.png", 30);
+    Textures textures(files, {.budgetBytes = 0, .decodeThreads = threads, .keepPixels = false});
+    SDL_Surface* shared = textures.picture("a.png");
+    ++shared->refcount;  // held as a photo's writer holds its picture
+    textures.decodeAhead({"b.png"});
+    textures.picture("c.png");
+    textures.textureMade("c.png");  // its pixels go
+    textures.purge(Textures::Keep::Nothing);
+    EXPECT_EQ(textures.decodedBytes(), 0u);
+    EXPECT_EQ(redOf(shared), 10);
+    write("a.png", 40);
+    write("b.png", 50);
+    EXPECT_EQ(redOf(textures.picture("a.png")), 40);
+    EXPECT_EQ(redOf(textures.picture("b.png")), 50);
+    textures.forget("a.png");
+    EXPECT_EQ(redOf(shared), 10);
+    SDL_FreeSurface(shared);
+  }
+}
