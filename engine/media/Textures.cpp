@@ -45,6 +45,10 @@ Textures::Textures(const Files& files, const PictureCacheConfig& config)
   mapLargeBlocksApart();
 }
 
+Textures::~Textures() {
+  for (const OwnedPixels& owned : pixelsToFree_) owned.release();
+}
+
 void Textures::FreeFormat::operator()(SDL_PixelFormat* format) const {
   SDL_FreeFormat(format);
 }
@@ -198,19 +202,23 @@ void Textures::letGo(PictureRef picture) {
       (surface->flags & kPixelsNotOwned) != 0 || surface->pixels == nullptr)
     return;  // freed here, or by its other holder
   // The surface goes here, with what SDL links to it; only its pixels, which nothing else can
-  // reach, are freed by a worker, as SDL would have freed them.
-  void* pixels = surface->pixels;
-  const bool aligned = (surface->flags & SDL_SIMD_ALIGNED) != 0;
+  // reach, are freed later, as SDL would have freed them.
+  pixelsToFree_.push_back({surface->pixels, (surface->flags & SDL_SIMD_ALIGNED) != 0});
   surface->flags |= SDL_PREALLOC;
-  picture.reset();
-  workers_.submit(
-      [pixels, aligned] {
-        if (aligned)
-          SDL_SIMDFree(pixels);
-        else
-          SDL_free(pixels);
-      },
-      WorkerPool::Place::Front);
+}
+
+void Textures::OwnedPixels::release() const {
+  if (aligned)
+    SDL_SIMDFree(pixels);
+  else
+    SDL_free(pixels);
+}
+
+void Textures::freeSomePixels() {
+  if (pixelsToFree_.empty()) return;
+  const OwnedPixels owned = pixelsToFree_.front();
+  pixelsToFree_.pop_front();
+  workers_.submit([owned] { owned.release(); }, WorkerPool::Place::Front);
 }
 
 void Textures::abandon(Ahead& ahead) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -42,6 +43,9 @@ struct PictureCacheConfig {
 class Textures {
  public:
   explicit Textures(const Files& files, const PictureCacheConfig& config = {});
+  ~Textures();
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
 
   // The picture's size in points, from its header when it has not been decoded; nothing when
   // the file is missing or refused.
@@ -77,6 +81,12 @@ class Textures {
   // more for now (it was asked for only by a scene fading out): it is no longer in use, kept
   // within the budget as one asked for before the last purge.
   void noLongerDrawn(const std::string& file, std::uint64_t number);
+
+  // Hands the pixels of one picture let go of to a worker thread to be freed. Called once a
+  // frame: unmapping several large pictures at once holds up the main thread's own mappings.
+  void freeSomePixels();
+  // Pictures whose pixels are still to be freed by freeSomePixels().
+  std::size_t pixelsToFree() const { return pixelsToFree_.size(); }
 
   enum class Keep { WithinBudget, Nothing };
   // Forgets the sizes and the missing files. The pictures asked for since the last purge stay
@@ -121,8 +131,9 @@ class Textures {
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);
-  // Lets go of a picture: its pixels are freed on a worker thread when it holds them alone,
-  // since unmapping megabytes of fresh pixels takes the main thread milliseconds.
+  // Lets go of a picture: when it holds its pixels alone and there are worker threads, those
+  // wait for freeSomePixels(), since unmapping megabytes of fresh pixels takes the main thread
+  // milliseconds.
   void letGo(PictureRef picture);
 
   const Files& files_;
@@ -153,6 +164,12 @@ class Textures {
   // The pixel formats that decoding goes through, made here so that the decoding threads share
   // these and never make or free one of them themselves.
   std::vector<std::unique_ptr<SDL_PixelFormat, FreeFormat>> formats_;
+  struct OwnedPixels {
+    void* pixels;
+    bool aligned;  // allocated by SDL_SIMDAlloc
+    void release() const;
+  };
+  std::deque<OwnedPixels> pixelsToFree_;
   WorkerPool workers_;  // last: joined before the rest goes
 };
 

@@ -234,9 +234,10 @@ TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
 
 }  // namespace
 
-// Pictures let go of have their pixels freed apart from the main thread when the cache has
-// decoding threads; a picture someone else holds as well keeps its pixels whole, and what is
-// decoded again after a purge shows the file as it is now.
+// Pictures let go of have their pixels freed on a worker, one picture's a frame, when the cache
+// has decoding threads; a picture someone else holds as well keeps its pixels whole, what is
+// decoded again after a purge shows the file as it is now, and the cache's end frees what is
+// still waiting.
 TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAnewWhenAsked) {
   for (const unsigned threads : {0u, 2u}) {
     SCOPED_TRACE(threads);
@@ -251,6 +252,16 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
     textures.textureMade("c.png");  // its pixels go
     textures.purge(Textures::Keep::Nothing);
     EXPECT_EQ(textures.decodedBytes(), 0u);
+    // b.png's decode ahead may not have come back: let go of on its worker then.
+    const std::size_t waiting = textures.pixelsToFree();
+    if (threads == 0)
+      EXPECT_EQ(waiting, 0u);
+    else
+      EXPECT_GE(waiting, 1u);  // c.png's pixels went with its texture made; a.png is shared
+    for (std::size_t left = waiting; left > 0; --left) {
+      textures.freeSomePixels();  // one a frame
+      EXPECT_EQ(textures.pixelsToFree(), left - 1);
+    }
     EXPECT_EQ(redOf(shared), 10);
     write("a.png", 40);
     write("b.png", 50);
@@ -259,5 +270,7 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
     textures.forget("a.png");
     EXPECT_EQ(redOf(shared), 10);
     SDL_FreeSurface(shared);
+    // The new a.png's pixels are left to the cache's end to free.
+    EXPECT_EQ(textures.pixelsToFree(), threads == 0 ? 0u : 1u);
   }
 }
