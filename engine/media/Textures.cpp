@@ -35,6 +35,7 @@ Textures::Textures(const Files& files, const PictureCacheConfig& config)
     : files_(files),
       budgetBytes_(config.budgetBytes),
       keepPixels_(config.keepPixels),
+      freePixelsAcrossFrames_(config.freePixelsAcrossFrames && config.decodeThreads > 0),
       workers_(config.decodeThreads) {
   // The decoder's first use sets it up; done here, before any worker decodes.
   IMG_Init(IMG_INIT_PNG);
@@ -198,7 +199,7 @@ void Textures::letGo(PictureRef picture) {
   if (!picture) return;
   SDL_Surface* surface = picture.get();
   constexpr Uint32 kPixelsNotOwned = SDL_PREALLOC | SDL_DONTFREE | SDL_RLEACCEL;
-  if (workers_.threadCount() == 0 || surface->refcount != 1 ||
+  if (!freePixelsAcrossFrames_ || surface->refcount != 1 ||
       (surface->flags & kPixelsNotOwned) != 0 || surface->pixels == nullptr)
     return;  // freed here, or by its other holder
   // The surface goes here, with what SDL links to it; only its pixels, which nothing else can

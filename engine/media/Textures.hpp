@@ -38,6 +38,10 @@ struct PictureCacheConfig {
   // held as before (its bytes counted, so that the budget bounds the textures kept), and a
   // picture asked for again is decoded again.
   bool keepPixels = true;
+  // True for a cache whose drawer's frames a picture's unmapping would hold up: the pixels of
+  // pictures let go of are then freed by the decoding threads, one picture's at each frame's
+  // end (freeSomePixels), for a little more memory held meanwhile. False: freed at once.
+  bool freePixelsAcrossFrames = false;
 };
 
 class Textures {
@@ -131,14 +135,14 @@ class Textures {
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);
-  // Lets go of a picture: when it holds its pixels alone and there are worker threads, those
-  // wait for freeSomePixels(), since unmapping megabytes of fresh pixels takes the main thread
-  // milliseconds.
+  // Lets go of a picture: with freePixelsAcrossFrames, when it holds its pixels alone, those
+  // wait for freeSomePixels().
   void letGo(PictureRef picture);
 
   const Files& files_;
   const std::size_t budgetBytes_;
   const bool keepPixels_;
+  const bool freePixelsAcrossFrames_;
   std::map<std::string, Decoded> decoded_;
   struct Ahead {
     std::future<DecodedPicture> result;

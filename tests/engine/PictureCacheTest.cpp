@@ -235,16 +235,24 @@ TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
 }  // namespace
 
 // Pictures let go of have their pixels freed on a worker, one picture's a frame, when the cache
-// has decoding threads; a picture someone else holds as well keeps its pixels whole, what is
-// decoded again after a purge shows the file as it is now, and the cache's end frees what is
-// still waiting.
+// has decoding threads and is asked to, else at once; a picture someone else holds as well keeps
+// its pixels whole, what is decoded again after a purge shows the file as it is now, and the
+// cache's end frees what is still waiting.
 TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAnewWhenAsked) {
-  for (const unsigned threads : {0u, 2u}) {
-    SCOPED_TRACE(threads);
+  struct Case {
+    unsigned threads;
+    bool acrossFrames;
+  };
+  for (const Case c : {Case{0, true}, Case{2, false}, Case{2, true}}) {
+    SCOPED_TRACE(testing::Message() << c.threads << " threads, across frames " << c.acrossFrames);
+    const bool later = c.threads > 0 && c.acrossFrames;
     write("a.png", 10);
     write("b.png", 20);
     write("c.png", 30);
-    Textures textures(files, {.budgetBytes = 0, .decodeThreads = threads, .keepPixels = false});
+    Textures textures(files, {.budgetBytes = 0,
+                              .decodeThreads = c.threads,
+                              .keepPixels = false,
+                              .freePixelsAcrossFrames = c.acrossFrames});
     SDL_Surface* shared = textures.picture("a.png");
     ++shared->refcount;  // held as a photo's writer holds its picture
     textures.decodeAhead({"b.png"});
@@ -254,7 +262,7 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
     EXPECT_EQ(textures.decodedBytes(), 0u);
     // b.png's decode ahead may not have come back: let go of on its worker then.
     const std::size_t waiting = textures.pixelsToFree();
-    if (threads == 0)
+    if (!later)
       EXPECT_EQ(waiting, 0u);
     else
       EXPECT_GE(waiting, 1u);  // c.png's pixels went with its texture made; a.png is shared
@@ -271,6 +279,6 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
     EXPECT_EQ(redOf(shared), 10);
     SDL_FreeSurface(shared);
     // The new a.png's pixels are left to the cache's end to free.
-    EXPECT_EQ(textures.pixelsToFree(), threads == 0 ? 0u : 1u);
+    EXPECT_EQ(textures.pixelsToFree(), later ? 1u : 0u);
   }
 }
