@@ -36,6 +36,9 @@ void PhonePlatform::openUrl(const std::string& url) {
 }
 
 void PhoneGame::setUp(engine::EngineConfig& config) {
+  // Unmapping a purge's pictures at once would hold up the frame drawn after it; the pixels
+  // a phone keeps are freed across the next frames instead.
+  config.pictures.freePixelsAcrossFrames = true;
   config.audio = [](const engine::Files& files) {
     return std::make_unique<engine::MixerAudio>(files);
   };

@@ -53,11 +53,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   }
   if (!options.finalFrames.empty()) window_->keepFrames();
   const bool frameTimesLost = !options.frameTimes.empty() && !frameTimes_.open(options.frameTimes);
-  const auto setUp = [this](engine::EngineConfig& config) {
-    // Unmapping a purge's pictures at once would hold up the frame drawn after it.
-    config.pictures.freePixelsAcrossFrames = true;
-    shell_.setUp(config);
-  };
+  const auto setUp = [this](engine::EngineConfig& config) { shell_.setUp(config); };
   session_ =
       std::make_unique<runner::Session>(sessionOptions(options), makePanfableApp, *trace, setUp);
   if (!options.traceFile.empty() && !traceFile_)
