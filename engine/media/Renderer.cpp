@@ -166,7 +166,6 @@ SDL_Texture* Renderer::dot() {
 void Renderer::dropPictures() {
   for (auto& [file, made] : pictures_) destroy(made.picture.texture);
   pictures_.clear();
-  madeAhead_.clear();
   aheadBytes_ = 0;
   dropBanding();
   dropSpare();
@@ -186,7 +185,7 @@ void Renderer::keepHeldPictures(bool purged) {
       ++it;
       continue;
     }
-    if (made.ahead) aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
+    noLongerAhead(made);
     destroy(made.picture.texture);
     it = pictures_.erase(it);
   }
@@ -259,7 +258,7 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
   if (it != pictures_.end() && !it->second.drawn && !it->second.outgoing &&
       it->second.picture.texture != nullptr && !textures_.stillHeld(file, it->second.decode)) {
     PictureTexture& lost = it->second;
-    if (lost.ahead) aheadBytes_ -= textureBytes(lost.picture.width, lost.picture.height);
+    noLongerAhead(lost);
     destroy(lost.picture.texture);
     pictures_.erase(it);
     it = pictures_.end();
@@ -271,10 +270,7 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
   PictureTexture& made = it->second;
   (drawingOutgoing_ ? made.outgoing : made.drawn) = true;
   outgoingDrawn_ = outgoingDrawn_ || drawingOutgoing_;
-  if (made.ahead) {
-    made.ahead = false;
-    aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
-  }
+  noLongerAhead(made);
   return made.picture;
 }
 

@@ -145,7 +145,9 @@ class Renderer {
   SDL_Texture* takeSpare(SDL_Surface& surface);
   void dropSpare();
   // Marks a texture just made as made ahead, when it is.
-  void keepAhead(PictureTexture& made, const std::string& file, bool ahead);
+  void keepAhead(PictureTexture& made, bool ahead);
+  // Marks a texture as made ahead no more (drawn, or about to go), its bytes uncounted.
+  void noLongerAhead(PictureTexture& made);
 
   void drawSprite(const Sprite& sprite, const Affine& toPixels, double alpha);
   void drawPlaceholder(const Sprite& sprite, const Affine& toPixels, double alpha);
@@ -229,13 +231,12 @@ class Renderer {
   std::vector<std::string> wanted_;
   StretchedCopies stretched_;
   // Work ahead: the frames drawn, the texture bytes made in the current one, the pictures
-  // waiting, the texture being filled, the textures made ahead (and their bytes), and the
-  // pictures that cannot be decoded ahead until the next purge.
+  // waiting, the texture being filled, the bytes of the textures made ahead, and the pictures
+  // that cannot be decoded ahead until the next purge.
   std::uint64_t frame_ = 0;
   std::size_t madeThisFrame_ = 0;
   std::vector<Waiting> waiting_;
   std::optional<Banding> banding_;
-  std::vector<std::string> madeAhead_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;
   // The size expectPicture() asked for (0 x 0: none), and the texture made for it.

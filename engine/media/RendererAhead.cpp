@@ -89,7 +89,7 @@ void Renderer::prepareAhead() {
         if (budget > 0) budget -= std::min(budget, fillBanding(budget));
       } else {
         keepPicture(file, surface);
-        keepAhead(pictures_[file], file, ahead);
+        keepAhead(pictures_[file], ahead);
         budget -= std::min(budget, size);
       }
       continue;
@@ -147,24 +147,30 @@ void Renderer::dropSpare() {
   spareWidth_ = spareHeight_ = 0;
 }
 
-void Renderer::keepAhead(PictureTexture& made, const std::string& file, bool ahead) {
+void Renderer::keepAhead(PictureTexture& made, bool ahead) {
   made.ahead = ahead && made.picture.texture != nullptr;
   if (!made.ahead) return;
   made.seen = frame_;
-  madeAhead_.push_back(file);
   aheadBytes_ += textureBytes(made.picture.width, made.picture.height);
 }
 
+void Renderer::noLongerAhead(PictureTexture& made) {
+  if (!made.ahead) return;
+  made.ahead = false;
+  aheadBytes_ -= textureBytes(made.picture.width, made.picture.height);
+}
+
 void Renderer::dropUnwantedAhead() {
-  std::erase_if(madeAhead_, [this](const std::string& file) {
-    const auto it = pictures_.find(file);
-    if (it == pictures_.end() || !it->second.ahead) return true;
-    if (it->second.seen == frame_) return false;
-    aheadBytes_ -= textureBytes(it->second.picture.width, it->second.picture.height);
-    destroy(it->second.picture.texture);
-    pictures_.erase(it);
-    return true;
-  });
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    PictureTexture& made = it->second;
+    if (!made.ahead || made.seen == frame_) {
+      ++it;
+      continue;
+    }
+    noLongerAhead(made);
+    destroy(made.picture.texture);
+    it = pictures_.erase(it);
+  }
 }
 
 bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool ahead) {
@@ -199,7 +205,7 @@ std::size_t Renderer::fillBanding(std::size_t bytes) {
   if (banding.rows == surface->h) {
     PictureTexture& made = pictures_[banding.file];
     made = {{banding.texture, surface->w, surface->h, banding.cover.result()}, banding.decode};
-    keepAhead(made, banding.file, banding.ahead);
+    keepAhead(made, banding.ahead);
     textures_.textureMade(banding.file);
     banding_.reset();
   }
