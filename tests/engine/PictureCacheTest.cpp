@@ -232,8 +232,6 @@ TEST_F(PictureCache, TheSameFilesAreKnownAfterAPurgeWhateverTheBudget) {
   }
 }
 
-}  // namespace
-
 // Pictures let go of have their pixels freed on a worker, one picture's a frame, when the cache
 // has decoding threads and is asked to, else at once; a picture someone else holds as well keeps
 // its pixels whole, what is decoded again after a purge shows the file as it is now, and the
@@ -282,3 +280,5 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
     EXPECT_EQ(textures.pixelsToFree(), later ? 1u : 0u);
   }
 }
+
+}  // namespace
