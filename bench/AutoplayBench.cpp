@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/PanfableApp.hpp"
+#include "engine/basics/TemporaryFolder.hpp"
 #include "platform/runner/Autoplay.hpp"
 #include "platform/runner/Session.hpp"
 
@@ -58,12 +58,12 @@ double simulatedSeconds(const std::string& text) {
 // with screenshots:1 a screenshot after every tap as `make run` takes them; the peak resident
 // memory is that process's own.
 void BM_AutoplayProcess(benchmark::State& state) {
-  std::string folder =
-      (std::filesystem::temp_directory_path() / "panfable-bench-autoplay-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
+  const engine::TemporaryFolder made("panfable-bench-autoplay-");
+  if (made.path().empty()) {
     state.SkipWithError("cannot make a folder for the runner's report");
     return;
   }
+  const std::string folder = made.path().string();
   const std::string report = folder + "/report.txt";
   std::string program = PANFABLE_SIM_PROGRAM, autoplay = "--autoplay",
               screenshots = "--screenshot-dir", shots = folder + "/shots";
@@ -91,8 +91,6 @@ void BM_AutoplayProcess(benchmark::State& state) {
     std::ifstream in(report);
     simulated += simulatedSeconds(std::string(std::istreambuf_iterator<char>(in), {}));
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["peak_MB"] = peakMB;
 }

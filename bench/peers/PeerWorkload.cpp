@@ -8,10 +8,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "engine/basics/TemporaryFolder.hpp"
 #include "engine/content/Emitter.hpp"
 #include "engine/context/Engine.hpp"
 #include "engine/media/Renderer.hpp"
@@ -84,9 +84,8 @@ int number(const char* text, int fallback) {
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? number(argv[1], 600) : 600;
   const int warmUp = 60;
-  std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path() / "panfable-peer-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
+  const engine::TemporaryFolder writable("panfable-peer-");
+  if (writable.path().empty()) return 1;
   int status = 0;
   {
     std::string error;
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
     } else {
       engine::EngineConfig config;
       config.assets = PANFABLE_ASSETS_DIR;
-      config.writable = pattern;
+      config.writable = writable.path();
       config.settingsDurability = engine::Settings::Durability::Unsynced;
       if (argc > 2 && std::string(argv[2]) == "picture") window->keepFrames();
       engine::Engine engine(std::move(config));
@@ -120,6 +119,5 @@ int main(int argc, char** argv) {
       engine.stage().shutDown();
     }
   }
-  std::filesystem::remove_all(pattern, ec);
   return status;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/basics/TemporaryFolder.hpp"
 #include "engine/context/Engine.hpp"
 
 namespace fuzzing {
@@ -19,10 +20,10 @@ class FuzzEngine {
 
   engine::Engine& operator*() { return *engine_; }
   engine::Engine* operator->() { return engine_.get(); }
-  const std::filesystem::path& writable() const { return writable_; }
+  const std::filesystem::path& writable() const { return writable_.path(); }
 
  private:
-  std::filesystem::path writable_;
+  engine::TemporaryFolder writable_;  // goes after the engine, whose last flush writes there
   std::unique_ptr<engine::Engine> engine_;
 };
 

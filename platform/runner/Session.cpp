@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 
@@ -22,12 +21,6 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
-std::filesystem::path makeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "panfable-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
-}
-
 std::string trimmed(const std::string& line) {
   const std::size_t start = line.find_first_not_of(" \t\r");
   if (start == std::string::npos) return "";
@@ -40,10 +33,13 @@ Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostr
                  const EngineSetup& setup)
     : options_(options) {
   std::filesystem::path writable = options.writable;
-  if (writable.empty()) writable = temporary_ = makeTemporaryFolder();
+  if (writable.empty()) {
+    temporary_ = std::make_unique<engine::TemporaryFolder>("panfable-");
+    writable = temporary_->path();
+  }
   engine::EngineConfig config;
   // The folder made for this run goes with it: nothing there needs to outlast a power cut.
-  if (!temporary_.empty()) config.settingsDurability = engine::Settings::Durability::Unsynced;
+  if (temporary_) config.settingsDurability = engine::Settings::Durability::Unsynced;
   config.assets =
       options.assets.empty() ? defaultAssetRoot() : std::filesystem::path(options.assets);
   config.writable = writable;
@@ -61,9 +57,7 @@ Session::Session(const SimOptions& options, const AppFactory& makeApp, std::ostr
 
 Session::~Session() {
   app_.reset();
-  engine_.reset();
-  std::error_code ec;
-  if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
+  engine_.reset();  // its last settings flush still writes into the folder
 }
 
 bool Session::prepare(std::string& error) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/basics/TemporaryFolder.hpp"
 #include "engine/context/Application.hpp"
 #include "engine/context/Engine.hpp"
 #include "engine/media/Canvas.hpp"
@@ -56,7 +57,7 @@ class Session {
   void runTimedFrame();
 
   SimOptions options_;
-  std::filesystem::path temporary_;  // the writable folder made for this run, if any
+  std::unique_ptr<engine::TemporaryFolder> temporary_;  // the writable folder made for this run
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Application> app_;
   std::unique_ptr<Screenshots> screenshots_;

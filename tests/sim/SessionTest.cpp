@@ -129,6 +129,27 @@ TEST(Session, WaitAdvancesTheClockByWholeFrames) {
   EXPECT_EQ(session.engine().stage().frame(), 18);
 }
 
+TEST(Session, WritableFolderMadeForTheRunGoesWithItAndAGivenOneStays) {
+  const std::filesystem::path given = std::filesystem::path(testing::TempDir()) / "kept";
+  std::filesystem::create_directories(given);
+  for (const bool made : {true, false}) {
+    runner::SimOptions options;
+    if (!made) options.writable = given.string();
+    std::filesystem::path folder;
+    {
+      std::ostringstream out;
+      runner::Session session(
+          options, [] { return std::make_unique<DemoApp>(); }, out);
+      session.launch();
+      folder = session.engine().settings().file().parent_path();
+      ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+      EXPECT_EQ(made, folder != given) << folder;
+      std::ofstream(folder / "photo.png") << "written by the run";
+    }
+    EXPECT_EQ(std::filesystem::exists(folder), !made) << folder;
+  }
+}
+
 // The lines of a --frame-times file, each split at its tabs into numbers.
 std::vector<std::vector<double>> frameLines(const std::filesystem::path& path) {
   std::vector<std::vector<double>> lines;

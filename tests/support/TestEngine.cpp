@@ -15,8 +15,9 @@ std::filesystem::path makeTempFolder() {
 TestEngine::TestEngine(Options options, const engine::PictureCacheConfig& pictures) {
   writable_ = options.writable;
   if (writable_.empty()) {
-    writable_ = makeTempFolder();
-    ownsWritable_ = true;
+    temporary_ = std::make_unique<engine::TemporaryFolder>("panfable-test-");
+    if (temporary_->path().empty()) std::abort();
+    writable_ = temporary_->path();
   }
   engine::EngineConfig config;
   config.assets = options.assets;
@@ -35,11 +36,7 @@ TestEngine::TestEngine(Options options, const engine::PictureCacheConfig& pictur
   engine_ = std::make_unique<engine::Engine>(std::move(config));
 }
 
-TestEngine::~TestEngine() {
-  engine_.reset();
-  std::error_code ec;
-  if (ownsWritable_) std::filesystem::remove_all(writable_, ec);
-}
+TestEngine::~TestEngine() = default;
 
 std::vector<engine::TraceEvent> TestEngine::events() const {
   std::lock_guard lock(mutex_);

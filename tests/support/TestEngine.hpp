@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/basics/TemporaryFolder.hpp"
 #include "engine/context/Engine.hpp"
 
 namespace testing_support {
@@ -42,7 +43,7 @@ class TestEngine {
 
  private:
   std::filesystem::path writable_;
-  bool ownsWritable_ = false;
+  std::unique_ptr<engine::TemporaryFolder> temporary_;  // when none was given; after the engine
   engine::RecordingPlatform* platform_ = nullptr;
   mutable std::mutex mutex_;
   std::vector<engine::TraceEvent> events_;
