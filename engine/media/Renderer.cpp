@@ -467,7 +467,11 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const R
   const double degrees = std::atan2(along.y, along.x) * 180 / M_PI;
   const Vec2 centre = toPixels.apply(area.center());
   const bool upright = !mirrored && std::abs(degrees) < 1e-6;
-  if (upright && std::abs(width - source.w) < 0.01 && std::abs(height - source.h) < 0.01) {
+  // In software an opaque picture is drawn from its copy without alpha channel even at its own
+  // size: SDL copies that one row by row, the picture itself pixel by pixel.
+  const bool copiedWithoutAlpha = opaque && softwarePixelForPixel();
+  if (upright && !copiedWithoutAlpha && std::abs(width - source.w) < 0.01 &&
+      std::abs(height - source.h) < 0.01) {
     const SDL_Rect place = onWholePixels(centre, width, height, source.w, source.h);
     SDL_RenderCopy(target_, texture, &source, &place);
     return;
