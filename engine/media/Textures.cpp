@@ -142,12 +142,11 @@ void Textures::decodeAhead(const std::vector<Wanted>& pictures, Need need) {
   }
 }
 
-bool Textures::abandonShort(const std::string& file, PictureDetail detail) {
+void Textures::abandonShort(const std::string& file, PictureDetail detail) {
   const auto it = ahead_.find(file);
-  if (it == ahead_.end() || it->second.refused || serves(it->second.detail, detail)) return false;
+  if (it == ahead_.end() || it->second.refused || serves(it->second.detail, detail)) return;
   abandon(it->second);  // a decode still running is let go when it ends
   ahead_.erase(it);
-  return true;
 }
 
 SDL_Surface* Textures::pictureIfDecoded(const std::string& file, PictureDetail detail) {

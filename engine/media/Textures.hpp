@@ -171,8 +171,8 @@ class Textures {
   };
   // Forgets a decode ahead, letting go of its picture if it has come back.
   void abandon(Ahead& ahead);
-  // Forgets a decode ahead of `file` that gives less than `detail`; whether there was one.
-  bool abandonShort(const std::string& file, PictureDetail detail);
+  // Forgets a decode ahead of `file` that gives less than `detail`.
+  void abandonShort(const std::string& file, PictureDetail detail);
 
   // Marks a held picture as asked for.
   SDL_Surface* use(Decoded& decoded);
