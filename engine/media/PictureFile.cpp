@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/basics/Log.hpp"
 
@@ -64,6 +65,16 @@ PictureRef inPictureFormat(PictureRef picture) {
   return PictureRef(SDL_ConvertSurfaceFormat(picture.get(), kPictureFormat, 0));
 }
 
+// Half of each side, rounded up; SDL's linear stretch makes each pixel of an even-sided picture
+// the average of its two by two. The whole picture stays when it cannot be halved.
+PictureRef halved(PictureRef whole) {
+  if (!whole) return whole;
+  PictureRef half(SDL_CreateRGBSurfaceWithFormat(0, (whole->w + 1) / 2, (whole->h + 1) / 2, 32,
+                                                 kPictureFormat));
+  if (!half || SDL_SoftStretchLinear(whole.get(), nullptr, half.get(), nullptr) != 0) return whole;
+  return half;
+}
+
 }  // namespace
 
 void FreeSurface::operator()(SDL_Surface* surface) const {
@@ -84,15 +95,23 @@ std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::strin
   return size;
 }
 
-DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name) {
+std::optional<PixelSize> acceptedPictureSizeQuietly(SDL_RWops* source, const std::string& name) {
+  std::string refusal;
+  return checkHeader(source, name, refusal);
+}
+
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name,
+                                    PictureDetail detail) {
   DecodedPicture decoded;
   if (source == nullptr) return decoded;
-  if (checkHeader(source, name, decoded.refusal)) {
+  if (const std::optional<PixelSize> size = checkHeader(source, name, decoded.refusal)) {
+    decoded.size = *size;
     if (!chunksFitTheFile(source))
       decoded.refusal =
           "picture " + name + ": damaged, a part runs past the file's end; drawn as a placeholder";
     else if (SDL_RWseek(source, 0, RW_SEEK_SET) == 0)
       decoded.picture = inPictureFormat(PictureRef(IMG_LoadPNG_RW(source)));
+    if (detail == PictureDetail::Half) decoded.picture = halved(std::move(decoded.picture));
   }
   SDL_RWclose(source);
   return decoded;

@@ -24,15 +24,21 @@ struct PixelSize {
   std::uint32_t height = 0;
 };
 
+// How many of a picture's pixels a decode keeps: all of them, or half of each side (rounded up),
+// each pixel the average of the two by two it stands for, for a picture shown at half its size
+// or less.
+enum class PictureDetail { Whole, Half };
+
 struct FreeSurface {
   void operator()(SDL_Surface* surface) const;
 };
 using PictureRef = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-// A picture decoded, or the reason it was refused (a log line), or neither when the file
-// could not be read at all.
+// A picture decoded, with the size its header declares, or the reason it was refused (a log
+// line), or neither when the file could not be read at all.
 struct DecodedPicture {
   PictureRef picture;
+  PixelSize size;
   std::string refusal;
 };
 
@@ -49,7 +55,13 @@ std::optional<PixelSize> acceptedPictureSize(SDL_RWops* source, const std::strin
 SDL_Surface* decodePicture(SDL_RWops* source, const std::string& name);
 
 // The same without logging, so that it may run on any thread: the refusal comes back with
-// the result, for the caller to log.
-DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name);
+// the result, for the caller to log. At PictureDetail::Half the whole decode is freed here, as
+// soon as it is halved.
+DecodedPicture decodePictureQuietly(SDL_RWops* source, const std::string& name,
+                                    PictureDetail detail = PictureDetail::Whole);
+
+// The size the header at where `source` stands declares when the file would be decoded; nothing,
+// and no log line, when it would be refused. Leaves `source` open.
+std::optional<PixelSize> acceptedPictureSizeQuietly(SDL_RWops* source, const std::string& name);
 
 }  // namespace engine

@@ -251,12 +251,20 @@ Renderer::Picture Renderer::uploadOnce(SDL_Surface* surface, const Affine& toPix
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& file) {
-  // A texture half filled ahead is finished rather than made anew.
-  if (banding_ && banding_->file == file) fillBanding(SIZE_MAX);
+  // A texture half filled ahead is finished rather than made anew, unless it is halved and the
+  // whole is wanted.
+  if (banding_ && banding_->file == file) {
+    if (textures_.holdsHalved(file) && frameDetail(file) == PictureDetail::Whole)
+      dropBanding();
+    else
+      fillBanding(SIZE_MAX);
+  }
   auto it = pictures_.find(file);
-  // Drawn for the first time since the purge: its picture is in use again, or went meanwhile.
-  if (it != pictures_.end() && !it->second.drawn && !it->second.outgoing &&
-      it->second.picture.texture != nullptr && !textures_.stillHeld(file, it->second.decode)) {
+  // Drawn for the first time since the purge: its picture is in use again, or went meanwhile;
+  // or a halved one is now wanted whole.
+  if (it != pictures_.end() && it->second.picture.texture != nullptr &&
+      (outgrown(file) || (!it->second.drawn && !it->second.outgoing &&
+                          !textures_.stillHeld(file, it->second.decode)))) {
     PictureTexture& lost = it->second;
     noLongerAhead(lost);
     destroy(lost.picture.texture);
@@ -264,7 +272,7 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
     it = pictures_.end();
   }
   if (it == pictures_.end()) {
-    keepPicture(file, textures_.picture(file));
+    keepPicture(file, textures_.picture(file, frameDetail(file)));
     it = pictures_.find(file);
   }
   PictureTexture& made = it->second;
@@ -275,7 +283,7 @@ const Renderer::Picture& Renderer::picture(const std::string& file) {
 }
 
 void Renderer::keepPicture(const std::string& file, SDL_Surface* surface) {
-  pictures_[file] = {upload(surface), textures_.decodeNumber(file)};
+  pictures_[file] = {upload(surface), textures_.decodeNumber(file), textures_.holdsHalved(file)};
   if (surface == nullptr) return;
   madeThisFrame_ += static_cast<std::size_t>(surface->pitch) * surface->h;
   textures_.textureMade(file);
@@ -323,6 +331,8 @@ void Renderer::drawStage(const Stage& stage) {
   ++frame_;
   madeThisFrame_ = 0;
   waiting_.clear();
+  details_.clear();
+  noteOutputScale();
   drawingStage_ = !dropsPicturesOnceDrawn_;
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
@@ -392,6 +402,7 @@ void Renderer::gather(Node& root) {
     const auto* sprite = dynamic_cast<const Sprite*>(node);
     const bool awaited = sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture());
     if (alpha <= 0 && !awaited) continue;
+    if (sprite != nullptr) noteDetail(*sprite);
     const Affine toPixels = toFrame * node->nodeToWorld();
     // A sprite that does not show: its picture is decoded and made into a texture only ahead.
     const Size size = sprite != nullptr ? sprite->contentSize() : Size{};
@@ -456,7 +467,11 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const R
   const double degrees = std::atan2(along.y, along.x) * 180 / M_PI;
   const Vec2 centre = toPixels.apply(area.center());
   const bool upright = !mirrored && std::abs(degrees) < 1e-6;
-  if (upright && std::abs(width - source.w) < 0.01 && std::abs(height - source.h) < 0.01) {
+  // In software an opaque picture is drawn from its copy without alpha channel even at its own
+  // size: SDL copies that one row by row, the picture itself pixel by pixel.
+  const bool copiedWithoutAlpha = opaque && softwarePixelForPixel();
+  if (upright && !copiedWithoutAlpha && std::abs(width - source.w) < 0.01 &&
+      std::abs(height - source.h) < 0.01) {
     const SDL_Rect place = onWholePixels(centre, width, height, source.w, source.h);
     SDL_RenderCopy(target_, texture, &source, &place);
     return;
@@ -559,7 +574,8 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toPixels, double a
   const Size size = sprite.contentSize();
   if (size.width <= 0 || size.height <= 0) return;
   if (dropsPicturesOnceDrawn_) {
-    const Picture once = uploadOnce(textures_.picture(sprite.picture()), toPixels);
+    const Picture once =
+        uploadOnce(textures_.picture(sprite.picture(), frameDetail(sprite.picture())), toPixels);
     if (once.texture == nullptr) {
       drawPlaceholder(sprite, toPixels, alpha);
       return;

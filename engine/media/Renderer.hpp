@@ -89,6 +89,7 @@ class Renderer {
   struct PictureTexture {
     Picture picture;  // no texture for a missing picture
     std::uint64_t decode = 0;
+    bool halved = false;     // made from a halved decode
     bool drawn = false;      // since the pictures last changed
     bool outgoing = false;   // since then by the scene a fade takes out
     bool ahead = false;      // made ahead and not drawn yet
@@ -129,6 +130,18 @@ class Renderer {
   // Whether the picture has no texture yet, nor one being filled, and may be decoded ahead; a
   // texture made ahead for it is marked as still wanted.
   bool awaitsTexture(const std::string& file);
+  // Keeps the largest scale the target has been given of its own (see outputScaleX_).
+  void noteOutputScale();
+  // Notes what detail of its picture a sprite of this frame needs, unless a whole texture of it
+  // serves every drawing already: half when the sprite's size in its layout, at the output's
+  // scale, is at most half the picture's each way. Animated scales are left out, so that the
+  // detail holds from frame to frame.
+  void noteDetail(const Sprite& sprite);
+  // The detail this frame's sprites need of a picture: half only when every one noted needs
+  // no more; whole for one not noted.
+  PictureDetail frameDetail(const std::string& file) const;
+  // Whether the picture's texture is halved where this frame needs it whole.
+  bool outgrown(const std::string& file) const;
   // The pictures of the layouts the stage expects, after every sprite of its trees.
   void awaitExpected(const Stage& stage);
   // Lets go of the textures made ahead whose sprites the last frame's trees no longer hold.
@@ -228,7 +241,11 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Shown> shown_;
-  std::vector<std::string> wanted_;
+  std::vector<Textures::Wanted> wanted_;
+  // This frame's details of the pictures noted, and the largest scale of the renderer's own
+  // seen so far (a window's onto a denser output), which the detail is decided at.
+  std::map<std::string, PictureDetail> details_;
+  double outputScaleX_ = 1, outputScaleY_ = 1;
   StretchedCopies stretched_;
   // Work ahead: the frames drawn, the texture bytes made in the current one, the pictures
   // waiting, the texture being filled, the bytes of the textures made ahead, and the pictures

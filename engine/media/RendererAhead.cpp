@@ -72,10 +72,11 @@ void Renderer::prepareAhead() {
     if (pictures_.contains(file) || notAhead_.contains(file) ||
         (banding_ && banding_->file == file))
       continue;
+    const PictureDetail detail = frameDetail(file);
     const bool ahead = waiting.gap >= 0;
     if (ahead && planned + std::max<std::size_t>(waiting.bytes, 1) > kMostBytesAhead) break;
     if (ahead) planned += waiting.bytes;
-    if (SDL_Surface* surface = textures_.pictureIfDecoded(file)) {
+    if (SDL_Surface* surface = textures_.pictureIfDecoded(file, detail)) {
       // Making a texture costs at once what its size says, so a texture larger than what is
       // left of the frame's share starts a frame of its own.
       const std::size_t size = textureBytes(surface->w, surface->h);
@@ -94,10 +95,10 @@ void Renderer::prepareAhead() {
       }
       continue;
     }
-    if (!textures_.decodingAhead(file)) {
+    if (!textures_.decodingAhead(file, detail)) {
       if (decoding >= kDecodesAheadAtOnce) continue;
-      textures_.decodeAhead({file});
-      if (!textures_.decodingAhead(file)) {
+      textures_.decodeAhead({{file, detail}});
+      if (!textures_.decodingAhead(file, detail)) {
         notAhead_.insert(file);  // missing or refused: found so when drawn
         continue;
       }
@@ -188,7 +189,8 @@ bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool 
 
 std::size_t Renderer::fillBanding(std::size_t bytes) {
   Banding& banding = *banding_;
-  SDL_Surface* surface = textures_.pictureIfDecoded(banding.file);
+  // The decode it was started from, at whatever detail.
+  SDL_Surface* surface = textures_.pictureIfDecoded(banding.file, PictureDetail::Half);
   if (surface == nullptr || textures_.decodeNumber(banding.file) != banding.decode) {
     dropBanding();
     return 0;
@@ -204,7 +206,9 @@ std::size_t Renderer::fillBanding(std::size_t bytes) {
   banding.rows += rows;
   if (banding.rows == surface->h) {
     PictureTexture& made = pictures_[banding.file];
-    made = {{banding.texture, surface->w, surface->h, banding.cover.result()}, banding.decode};
+    made = {{banding.texture, surface->w, surface->h, banding.cover.result()},
+            banding.decode,
+            textures_.holdsHalved(banding.file)};
     keepAhead(made, banding.ahead);
     textures_.textureMade(banding.file);
     banding_.reset();
@@ -221,8 +225,9 @@ void Renderer::decodeAhead() {
   wanted_.clear();
   for (const Shown& shown : shown_) {
     const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
-    if (sprite != nullptr && !sprite->picture().empty() && !pictures_.contains(sprite->picture()))
-      wanted_.push_back(sprite->picture());
+    if (sprite == nullptr || sprite->picture().empty()) continue;
+    const std::string& file = sprite->picture();
+    if (!pictures_.contains(file) || outgrown(file)) wanted_.push_back({file, frameDetail(file)});
   }
   if (!wanted_.empty()) textures_.decodeAhead(wanted_, Textures::Need::ThisFrame);
 }

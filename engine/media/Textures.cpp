@@ -29,6 +29,15 @@ void mapLargeBlocksApart() {
 #endif
 }
 
+// Whether a picture held or decoded at `held` serves a drawing that needs `wanted`.
+bool serves(PictureDetail held, PictureDetail wanted) {
+  return held == PictureDetail::Whole || wanted == PictureDetail::Half;
+}
+
+PictureDetail detailOf(bool halved) {
+  return halved ? PictureDetail::Half : PictureDetail::Whole;
+}
+
 }  // namespace
 
 Textures::Textures(const Files& files, const PictureCacheConfig& config)
@@ -78,12 +87,18 @@ bool Textures::holdsPixelsOf(const std::string& file) const {
   return it != decoded_.end() && it->second.picture;
 }
 
-SDL_Surface* Textures::picture(const std::string& file) {
+bool Textures::holdsHalved(const std::string& file) const {
+  const auto it = decoded_.find(file);
+  return it != decoded_.end() && it->second.halved;
+}
+
+SDL_Surface* Textures::picture(const std::string& file, PictureDetail detail) {
   if (const auto it = decoded_.find(file); it != decoded_.end()) {
-    if (it->second.picture) return use(it->second);
-    drop(it);  // its pixels went: decoded again
+    if (it->second.picture && serves(detailOf(it->second.halved), detail)) return use(it->second);
+    drop(it);  // its pixels went, or it is halved where the whole is wanted: decoded again
   }
   if (missing_.contains(file)) return nullptr;
+  abandonShort(file, detail);
   if (const auto it = ahead_.find(file); it != ahead_.end()) {
     DecodedPicture decoded =
         it->second.refused ? std::move(*it->second.refused) : it->second.result.get();
@@ -91,33 +106,55 @@ SDL_Surface* Textures::picture(const std::string& file) {
     return take(file, std::move(decoded));
   }
   DecodedPicture decoded;
-  if (StreamRef stream = files_.open(file)) decoded = decodePictureQuietly(stream.release(), file);
+  if (StreamRef stream = files_.open(file))
+    decoded = decodePictureQuietly(stream.release(), file, detail);
   return take(file, std::move(decoded));
 }
 
 void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
+  std::vector<Wanted> pictures;
+  pictures.reserve(files.size());
+  for (const std::string& file : files) pictures.push_back({file});
+  decodeAhead(pictures, need);
+}
+
+void Textures::decodeAhead(const std::vector<Wanted>& pictures, Need need) {
   if (workers_.threadCount() == 0) return;
   // Each of a frame's pictures goes to the queue's front, so the last first keeps their order.
   const bool now = need == Need::ThisFrame;
   const auto place = now ? WorkerPool::Place::Front : WorkerPool::Place::Back;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string& file = files[now ? files.size() - 1 - i : i];
-    if (holdsPixelsOf(file) || ahead_.contains(file) || missing_.contains(file)) continue;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const auto& [file, detail] = pictures[now ? pictures.size() - 1 - i : i];
+    if (missing_.contains(file)) continue;
+    if (const auto it = decoded_.find(file);
+        it != decoded_.end() && it->second.picture && serves(detailOf(it->second.halved), detail))
+      continue;
+    abandonShort(file, detail);
+    if (ahead_.contains(file)) continue;
     StreamRef stream = files_.open(file);
     if (!stream) continue;  // found missing when asked for
-    ahead_.emplace(file,
-                   Ahead{workers_.submit([source = stream.release(),
-                                          file] { return decodePictureQuietly(source, file); },
-                                         place),
-                         std::nullopt});
+    ahead_.emplace(file, Ahead{workers_.submit(
+                                   [source = stream.release(), file, detail = detail] {
+                                     return decodePictureQuietly(source, file, detail);
+                                   },
+                                   place),
+                               detail, std::nullopt});
   }
 }
 
-SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
-  if (const auto it = decoded_.find(file); it != decoded_.end() && it->second.picture)
+void Textures::abandonShort(const std::string& file, PictureDetail detail) {
+  const auto it = ahead_.find(file);
+  if (it == ahead_.end() || it->second.refused || serves(it->second.detail, detail)) return;
+  abandon(it->second);  // a decode still running is let go when it ends
+  ahead_.erase(it);
+}
+
+SDL_Surface* Textures::pictureIfDecoded(const std::string& file, PictureDetail detail) {
+  if (const auto it = decoded_.find(file);
+      it != decoded_.end() && it->second.picture && serves(detailOf(it->second.halved), detail))
     return use(it->second);
   const auto it = ahead_.find(file);
-  if (it == ahead_.end() || it->second.refused ||
+  if (it == ahead_.end() || it->second.refused || !serves(it->second.detail, detail) ||
       it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return nullptr;
   DecodedPicture decoded = it->second.result.get();
@@ -129,9 +166,9 @@ SDL_Surface* Textures::pictureIfDecoded(const std::string& file) {
   return take(file, std::move(decoded));
 }
 
-bool Textures::decodingAhead(const std::string& file) const {
+bool Textures::decodingAhead(const std::string& file, PictureDetail detail) const {
   const auto it = ahead_.find(file);
-  return it != ahead_.end() && !it->second.refused;
+  return it != ahead_.end() && !it->second.refused && serves(it->second.detail, detail);
 }
 
 std::uint64_t Textures::decodeNumber(const std::string& file) const {
@@ -152,17 +189,19 @@ SDL_Surface* Textures::take(const std::string& file, DecodedPicture decoded) {
     missing_.insert(file);  // a miss is remembered too, until the next purge
     return nullptr;
   }
-  SDL_Surface* surface = use(hold(file, std::move(decoded.picture)));
+  SDL_Surface* surface = use(hold(file, std::move(decoded.picture), decoded.size));
   trimToBudget();
   return surface;
 }
 
-Textures::Decoded& Textures::hold(const std::string& file, PictureRef picture) {
+Textures::Decoded& Textures::hold(const std::string& file, PictureRef picture, PixelSize size) {
   // What was held before goes, pixels or not: a picture held without its pixels is decoded anew.
   if (const auto it = decoded_.find(file); it != decoded_.end()) drop(it);
   Decoded& entry = decoded_[file];
   entry.bytes = static_cast<std::size_t>(picture->pitch) * picture->h;
-  entry.pixels = {static_cast<std::uint32_t>(picture->w), static_cast<std::uint32_t>(picture->h)};
+  entry.pixels = size;
+  entry.halved = static_cast<std::uint32_t>(picture->w) != size.width ||
+                 static_cast<std::uint32_t>(picture->h) != size.height;
   entry.picture = std::move(picture);
   entry.number = ++decodes_;
   decodedBytes_ += entry.bytes;
@@ -172,7 +211,9 @@ Textures::Decoded& Textures::hold(const std::string& file, PictureRef picture) {
 void Textures::holdWritten(const std::string& file, PictureRef picture) {
   forget(file);
   if (!picture) return;
-  use(hold(file, std::move(picture)));
+  const PixelSize size{static_cast<std::uint32_t>(picture->w),
+                       static_cast<std::uint32_t>(picture->h)};
+  use(hold(file, std::move(picture), size));
   trimToBudget();
 }
 
@@ -231,6 +272,14 @@ void Textures::abandon(Ahead& ahead) {
 }
 
 std::optional<Size> Textures::size(const std::string& file) {
+  return readSize(file, false);
+}
+
+std::optional<Size> Textures::sizeQuietly(const std::string& file) {
+  return readSize(file, true);
+}
+
+std::optional<Size> Textures::readSize(const std::string& file, bool quietly) {
   if (const auto it = decoded_.find(file); it != decoded_.end())
     return Size{static_cast<double>(it->second.pixels.width),
                 static_cast<double>(it->second.pixels.height)};
@@ -238,9 +287,13 @@ std::optional<Size> Textures::size(const std::string& file) {
   if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
   // Only the header: a picture that is never drawn is never decoded.
   std::optional<PixelSize> pixels;
-  if (StreamRef stream = files_.open(file)) pixels = acceptedPictureSize(stream.get(), file);
+  if (StreamRef stream = files_.open(file))
+    pixels = quietly ? acceptedPictureSizeQuietly(stream.get(), file)
+                     : acceptedPictureSize(stream.get(), file);
   if (!pixels) {
-    missing_.insert(file);  // a miss is remembered, and said once, until the next purge
+    // A miss is remembered, and said once, until the next purge; quietly, it is left to be
+    // said when the picture is asked for.
+    if (!quietly) missing_.insert(file);
     return std::nullopt;
   }
   const Size size{static_cast<double>(pixels->width), static_cast<double>(pixels->height)};

@@ -1,6 +1,7 @@
 // The picture cache: pictures by file name, their sizes, and the purge. The pictures asked for
 // between two purges outlast the second within a byte budget, the least recently asked for
-// going first; pictures about to be drawn may be decoded ahead on worker threads.
+// going first; pictures about to be drawn may be decoded ahead on worker threads. A picture
+// asked for at half its detail may be held halved; one held whole serves both.
 #pragma once
 
 #include <cstddef>
@@ -51,26 +52,40 @@ class Textures {
   Textures(const Textures&) = delete;
   Textures& operator=(const Textures&) = delete;
 
-  // The picture's size in points, from its header when it has not been decoded; nothing when
-  // the file is missing or refused.
+  // The picture's size in points, from its header when it has not been decoded (a halved
+  // picture's too); nothing when the file is missing or refused.
   std::optional<Size> size(const std::string& file);
+  // The same, but a refused file is neither logged nor remembered as missing: its log line
+  // comes when the picture is asked for.
+  std::optional<Size> sizeQuietly(const std::string& file);
   // The decoded picture, held until the next purge at least; nothing when missing or
-  // unreadable. Waits for the picture when it is being decoded ahead.
-  SDL_Surface* picture(const std::string& file);
+  // unreadable. Waits for the picture when it is being decoded ahead. At PictureDetail::Half a
+  // picture held or being decoded whole is given whole; one held halved is decoded again for
+  // PictureDetail::Whole.
+  SDL_Surface* picture(const std::string& file, PictureDetail detail = PictureDetail::Whole);
   // When pictures decoded ahead are wanted: those the current frame draws go before the others
   // queued, in the order given.
   enum class Need { Later, ThisFrame };
+  struct Wanted {
+    std::string file;
+    PictureDetail detail = PictureDetail::Whole;
+  };
   // Starts decoding these pictures on the worker threads, those not decoded, being decoded or
-  // known to be missing. What a refused file's log line says comes when it is asked for, as
-  // without decoding ahead.
+  // known to be missing at the detail wanted (a halved decode ahead is given up for a whole
+  // one). What a refused file's log line says comes when it is asked for, as without decoding
+  // ahead.
+  void decodeAhead(const std::vector<Wanted>& pictures, Need need = Need::Later);
   void decodeAhead(const std::vector<std::string>& files, Need need = Need::Later);
   // The picture when it is decoded by now, as picture() gives it, without waiting; nothing
-  // when it is still being decoded, not asked to be decoded ahead, or refused (its log line
-  // then comes when picture() asks for it).
-  SDL_Surface* pictureIfDecoded(const std::string& file);
-  // Whether the picture is being decoded ahead, or is decoded and not yet taken in; false once
-  // it has come back refused.
-  bool decodingAhead(const std::string& file) const;
+  // when it is still being decoded, not decoded at that detail, not asked to be decoded ahead,
+  // or refused (its log line then comes when picture() asks for it).
+  SDL_Surface* pictureIfDecoded(const std::string& file,
+                                PictureDetail detail = PictureDetail::Whole);
+  // Whether the picture is being decoded ahead at the detail or more, or is decoded so and not
+  // yet taken in; false once it has come back refused.
+  bool decodingAhead(const std::string& file, PictureDetail detail = PictureDetail::Whole) const;
+  // Whether the picture held for `file` is halved.
+  bool holdsHalved(const std::string& file) const;
 
   // The number of the decode whose pixels are held for `file`, new at each decode; 0 when none
   // is held.
@@ -121,17 +136,22 @@ class Textures {
  private:
   struct Decoded {
     PictureRef picture;  // nothing once its texture is made, without keepPixels
-    PixelSize pixels;
+    PixelSize pixels;    // as its header declares
+    bool halved = false;
     std::uint64_t number = 0;
     std::size_t bytes = 0;
     std::uint64_t lastAsked = 0;
     bool inUse = false;  // asked for since the last purge
   };
 
+  // The picture's size (see size()), saying and remembering a refused file's refusal unless
+  // `quietly`.
+  std::optional<Size> readSize(const std::string& file, bool quietly);
   // Takes in a decode's result, logging its refusal; the picture, or nothing for a miss.
   SDL_Surface* take(const std::string& file, DecodedPicture decoded);
-  // Holds a picture of `file` in place of any held before, counted in the budget.
-  Decoded& hold(const std::string& file, PictureRef picture);
+  // Holds a picture of `file`, whose header declares `size`, in place of any held before,
+  // counted in the budget.
+  Decoded& hold(const std::string& file, PictureRef picture, PixelSize size);
   // Lets go of the least recently asked for pictures not in use until the budget is met.
   void trimToBudget();
   void drop(std::map<std::string, Decoded>::iterator it);
@@ -146,10 +166,13 @@ class Textures {
   std::map<std::string, Decoded> decoded_;
   struct Ahead {
     std::future<DecodedPicture> result;
+    PictureDetail detail;
     std::optional<DecodedPicture> refused;  // come back early, told when asked for
   };
   // Forgets a decode ahead, letting go of its picture if it has come back.
   void abandon(Ahead& ahead);
+  // Forgets a decode ahead of `file` that gives less than `detail`.
+  void abandonShort(const std::string& file, PictureDetail detail);
 
   // Marks a held picture as asked for.
   SDL_Surface* use(Decoded& decoded);

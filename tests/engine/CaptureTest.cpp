@@ -413,6 +413,9 @@ TEST_F(Capturing, ThePhotoJustWrittenShowsAsItsFileDecodesWithoutReadingIt) {
       layer->removeAllChildren();
       Ref<Sprite> photo = Sprite::create(file);
       photo->setPosition({480, 320});
+      // At the pixel size of the picture on this half-scale frame, so that both drawings are of
+      // whole pictures: a file decoded for a sprite shown at half its size is halved.
+      photo->setContentSize({photo->contentSize().width * 2, photo->contentSize().height * 2});
       layer->addChild(photo);
       Canvas canvas(engine->textures(), engine->screen());
       canvas.drawStage(engine->stage());

@@ -19,7 +19,9 @@ using testing_support::TestEngine;
 namespace {
 
 constexpr int kSide = 16;
-constexpr std::size_t kPictureBytes = kSide * kSide * 4;
+// The bytes a picture is held in: the frame is at half the design's scale, so each is drawn at
+// half its size and held halved.
+constexpr std::size_t kPictureBytes = (kSide / 2) * (kSide / 2) * 4;
 
 void writeSquare(const std::filesystem::path& path, Uint8 red) {
   SDL_Surface* picture =
