@@ -97,7 +97,8 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
       screen_(screen),
       generation_(textures.generation()),
       drops_(textures.drops()),
-      stretched_(target, kStretchedCopyBytes) {
+      stretched_(target, kStretchedCopyBytes),
+      pool_(target) {
   if (TTF_Init() == 0) {
     fontOpened_ = true;
     if (StreamRef stream = textures.files().open(kLabelFont))
@@ -125,6 +126,7 @@ void Renderer::forgetTextures() {
   stretched_.clear();
   dropPictures();
   dropPlaceholders();
+  pool_.clear();
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   labels_.clear();
@@ -140,7 +142,7 @@ void Renderer::forgetTextures() {
 void Renderer::destroy(SDL_Texture* texture) {
   if (texture == nullptr) return;
   stretched_.forget(texture);
-  SDL_DestroyTexture(texture);
+  pool_.letGo(texture);
 }
 
 SDL_Texture* Renderer::dot() {
@@ -220,10 +222,22 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
   // GLES2 renderer (a phone's) blends alpha-less textures as fully transparent.
   if (surface == nullptr || surface->format->Amask == 0) return {};
   SDL_Texture* texture = takeSpare(*surface);
+  if (texture == nullptr) texture = keptTextureFilledWith(*surface);
   if (texture == nullptr) texture = SDL_CreateTextureFromSurface(target_, surface);
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};
+}
+
+SDL_Texture* Renderer::keptTextureFilledWith(SDL_Surface& surface) {
+  if (!bandsPictures_ || surface.format->format != kPictureFormat ||
+      !pool_.holds(surface.w, surface.h))
+    return nullptr;
+  SDL_Texture* texture = pool_.make(surface.w, surface.h);
+  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0)
+    return texture;
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  return nullptr;
 }
 
 Renderer::Picture Renderer::uploadOnce(SDL_Surface* surface, const Affine& toPixels) {

@@ -14,6 +14,7 @@
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
 #include "engine/media/StretchedCopies.hpp"
+#include "engine/media/TexturePool.hpp"
 #include "engine/media/Textures.hpp"
 
 struct SDL_Renderer;
@@ -71,6 +72,9 @@ class Renderer {
   // is copied into one texture kept for them all, as large as the largest drawn so far, so that
   // drawing after drawing makes no texture anew.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
+  // Keeps the textures of pictures let go of, up to `bytes` of them, for pictures of the same
+  // sizes to come (see TexturePool); none by default.
+  void keepTexturesLetGo(std::size_t bytes) { pool_.keepUpTo(bytes); }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
   void forgetTextures();
@@ -195,6 +199,9 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   const Picture& placeholder(Size size, Colour colour);
   Picture upload(SDL_Surface* surface);
+  // A kept texture of the picture's size filled with it, where pictures are copied into textures
+  // as they are; nothing when none is kept.
+  SDL_Texture* keptTextureFilledWith(SDL_Surface& surface);
   // For a drawing made once: the picture in the kept texture's top left corner when it is to be
   // drawn upright, else in a texture of its own.
   Picture uploadOnce(SDL_Surface* surface, const Affine& toPixels);
@@ -247,6 +254,7 @@ class Renderer {
   std::map<std::string, PictureDetail> details_;
   double outputScaleX_ = 1, outputScaleY_ = 1;
   StretchedCopies stretched_;
+  TexturePool pool_;
   // Work ahead: the frames drawn, the texture bytes made in the current one, the pictures
   // waiting, the texture being filled, the bytes of the textures made ahead, and the pictures
   // that cannot be decoded ahead until the next purge.

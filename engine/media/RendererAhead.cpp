@@ -78,14 +78,15 @@ void Renderer::prepareAhead() {
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file, detail)) {
       // Making a texture costs at once what its size says, so a texture larger than what is
-      // left of the frame's share starts a frame of its own.
+      // left of the frame's share starts a frame of its own; a kept one costs only its filling.
       const std::size_t size = textureBytes(surface->w, surface->h);
       if (ahead && waiting.bytes == 0) {
         if (planned + size > kMostBytesAhead) break;
         planned += size;
       }
-      if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
-      budget -= std::min(budget, size);
+      const std::size_t making = pool_.holds(surface->w, surface->h) ? 0 : size;
+      if (banding_ || (making > budget && budget < kUploadBytesAFrame)) continue;
+      budget -= std::min(budget, making);
       if (startBanding(file, surface, ahead)) {
         if (budget > 0) budget -= std::min(budget, fillBanding(budget));
       } else {
@@ -117,17 +118,19 @@ void Renderer::expectPicture(int width, int height) {
 }
 
 void Renderer::makeSpare(std::size_t budget) {
-  // Only where pictures are copied into textures as they are, in a frame that made nothing yet.
+  // Only where pictures are copied into textures as they are, in a frame that made nothing yet
+  // unless a texture of that size is kept.
   if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
-      frame_ < spareFrom_ || budget < kUploadBytesAFrame)
+      frame_ < spareFrom_)
     return;
-  spare_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, spareWidth_,
-                             spareHeight_);
+  const bool kept = pool_.holds(spareWidth_, spareHeight_);
+  if (!kept && budget < kUploadBytesAFrame) return;
+  spare_ = pool_.make(spareWidth_, spareHeight_);
   if (spare_ == nullptr) {
     spareWidth_ = spareHeight_ = 0;
     return;
   }
-  madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
+  if (!kept) madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
 }
 
 SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
@@ -143,7 +146,7 @@ SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
 }
 
 void Renderer::dropSpare() {
-  if (spare_ != nullptr) SDL_DestroyTexture(spare_);
+  pool_.letGo(spare_);
   spare_ = nullptr;
   spareWidth_ = spareHeight_ = 0;
 }
@@ -178,8 +181,7 @@ bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool 
   // Only where the texture takes the picture's own format, so that filling it is a copy; the
   // cache holds the pixels until the texture is full and said to be made.
   if (!bandsPictures_ || surface->format->format != kPictureFormat) return false;
-  SDL_Texture* texture =
-      SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  SDL_Texture* texture = pool_.make(surface->w, surface->h);
   if (texture == nullptr) return false;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   banding_.emplace(
@@ -217,7 +219,7 @@ std::size_t Renderer::fillBanding(std::size_t bytes) {
 }
 
 void Renderer::dropBanding() {
-  if (banding_) SDL_DestroyTexture(banding_->texture);
+  if (banding_) pool_.letGo(banding_->texture);
   banding_.reset();
 }
 

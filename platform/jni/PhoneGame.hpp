@@ -3,6 +3,7 @@
 // the app.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/context/Platform.hpp"
@@ -25,6 +26,7 @@ class PhonePlatform final : public engine::PlatformCalls {
 class PhoneGame final : public runner::Shell {
  public:
   void setUp(engine::EngineConfig& config) override;
+  std::size_t texturesKeptForReuse() const override;
   std::optional<int> gameStatus() override;
 
  private:

@@ -66,6 +66,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   engine::Engine& engine = session_->engine();
   renderer_ =
       std::make_unique<engine::Renderer>(window_->renderer(), engine.textures(), engine.screen());
+  renderer_->keepTexturesLetGo(shell_.texturesKeptForReuse());
   Window* shown = window_.get();
   input_ = std::make_unique<EventInput>(
       engine.input(), [shown](int x, int y) { return shown->toFrame(x, y); }, options.frame);
