@@ -53,6 +53,7 @@ void Renderer::awaitExpected(const Stage& stage) {
 
 void Renderer::prepareAhead() {
   if (dropsPicturesOnceDrawn_) return;
+  pool_.freeBeyondLimit();
   dropUnwantedAhead();
   std::stable_sort(waiting_.begin(), waiting_.end(),
                    [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });

@@ -45,9 +45,15 @@ void TexturePool::letGo(SDL_Texture* texture) {
     SDL_DestroyTexture(texture);
     return;
   }
-  keepWithin(most_ - bytes);
   kept_.push_back({texture, width, height, bytes});
   bytes_ += bytes;
+}
+
+void TexturePool::freeBeyondLimit() {
+  if (bytes_ <= most_) return;
+  SDL_DestroyTexture(kept_.front().texture);
+  bytes_ -= kept_.front().bytes;
+  kept_.erase(kept_.begin());
 }
 
 void TexturePool::clear() {

@@ -25,9 +25,12 @@ class TexturePool {
   // A texture of the pictures' format that the renderer fills (static access), `width` x `height`:
   // the one kept longest of that size, else a new one; its texels are undefined until filled.
   SDL_Texture* make(int width, int height);
-  // Keeps a texture make() could hand out again, within the bytes kept (the longest kept going
-  // first), and destroys any other.
+  // Keeps a texture make() could hand out again, and destroys any other. What is kept beyond the
+  // bytes kept goes in freeBeyondLimit().
   void letGo(SDL_Texture* texture);
+  // Destroys the texture kept longest when more than the bytes kept are: one a call, once a
+  // frame, so that the many textures a scene change lets go of are not all freed in one frame.
+  void freeBeyondLimit();
   // Destroys every texture kept (the renderer lost them, or goes).
   void clear();
 
