@@ -347,6 +347,8 @@ void Renderer::drawStage(const Stage& stage) {
   waiting_.clear();
   details_.clear();
   noteOutputScale();
+  gapsBefore_.swap(gaps_);
+  gaps_.clear();
   drawingStage_ = !dropsPicturesOnceDrawn_;
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
@@ -359,7 +361,7 @@ void Renderer::drawStage(const Stage& stage) {
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
             sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture()))
-          waiting_.push_back({sprite->picture(), -1, 0});
+          waiting_.push_back({sprite->picture(), -1, 0, false});
     }
     if (Scene* outgoing = stage.outgoingScene()) {
       drawingOutgoing_ = true;
@@ -425,11 +427,18 @@ void Renderer::gather(Node& root) {
       if (awaited)
         waiting_.push_back(
             {sprite->picture(), std::max(gap, 0.0),
-             textureBytes(pixelsWithin(size.width, 1 << 14), pixelsWithin(size.height, 1 << 14))});
+             textureBytes(pixelsWithin(size.width, 1 << 14), pixelsWithin(size.height, 1 << 14)),
+             alpha > 0 && nearing(*node, gap)});
       continue;
     }
     shown_.push_back({node, toPixels, alpha});
   }
+}
+
+bool Renderer::nearing(const Node& sprite, double gap) {
+  gaps_[&sprite] = gap;
+  const auto before = gapsBefore_.find(&sprite);
+  return before != gapsBefore_.end() && gap < before->second;
 }
 
 void Renderer::drawTree(Node& root) {

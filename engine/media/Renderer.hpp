@@ -51,8 +51,9 @@ class Renderer {
   // After a frame's drawing, by a runner that draws every frame: the pictures of sprites in
   // the trees the last drawStage went through that do not show yet (hidden, clear or off the
   // output, and during a fade the incoming scene's), then those of the layouts the stage
-  // expects, are decoded on the worker threads, nearest the output first, and made into textures a
-  // band of rows at a time, within a few MB a frame with what the drawing itself made. Textures
+  // expects, are decoded on the worker threads (the incoming scene's first, then those of sprites
+  // coming nearer the output, then the nearest), and made into textures a band of rows at a
+  // time, within a few MB a frame with what the drawing itself made. Textures
   // made ahead and not drawn yet take at most kMostBytesAhead (the incoming scene's shown ones
   // beyond it); each goes once its sprite leaves those trees.
   void prepareAhead();
@@ -102,11 +103,13 @@ class Renderer {
   // A picture that has no texture yet and is not drawn this frame; gap: how far off the output
   // its sprite lies, in pixels (0 on it, below 0 for the incoming scene's shown ones, beyond any
   // for an expected layout's); bytes: its texture's as its sprite sizes it, 0 where not counted
-  // before it is decoded.
+  // before it is decoded; nearing: its sprite, off the output, came nearer since the frame before
+  // (a popup coming in), which ranks it before the other pictures ahead.
   struct Waiting {
     std::string file;
     double gap;
     std::size_t bytes;
+    bool nearing;
   };
   // A texture being filled a band of rows a frame from the decoded picture.
   struct Banding {
@@ -128,6 +131,9 @@ class Renderer {
   // them lands on the output. While the stage is drawn, the sprites that do not show go into
   // waiting_.
   void gather(Node& root);
+  // Whether a sprite `gap` pixels off the output lay farther off in the frame before; notes its gap
+  // for the next frame.
+  bool nearing(const Node& sprite, double gap);
   // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
   // for later frames.
   void decodeAhead();
@@ -261,6 +267,8 @@ class Renderer {
   std::uint64_t frame_ = 0;
   std::size_t madeThisFrame_ = 0;
   std::vector<Waiting> waiting_;
+  // How far off the output the sprites off it lay, in the frame before and in this one.
+  std::map<const Node*, double> gapsBefore_, gaps_;
   std::optional<Banding> banding_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;

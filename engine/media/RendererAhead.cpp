@@ -47,7 +47,7 @@ void Renderer::awaitExpected(const Stage& stage) {
       found = expectedPictures_.emplace(layout, Layout::pictures(layout)).first;
     // Their sizes are known only once decoded: their bytes count then.
     for (const std::string& file : found->second)
-      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0});
+      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0, false});
   }
 }
 
@@ -55,8 +55,11 @@ void Renderer::prepareAhead() {
   if (dropsPicturesOnceDrawn_) return;
   pool_.freeBeyondLimit();
   dropUnwantedAhead();
-  std::stable_sort(waiting_.begin(), waiting_.end(),
-                   [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
+  // The incoming scene's shown pictures first, then those coming in, then the nearest.
+  std::stable_sort(waiting_.begin(), waiting_.end(), [](const Waiting& a, const Waiting& b) {
+    const auto rank = [](const Waiting& w) { return w.gap < 0 ? 0 : w.nearing ? 1 : 2; };
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a.gap < b.gap;
+  });
   std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
   makeSpare(budget);
   budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);

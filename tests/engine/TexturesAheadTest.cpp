@@ -125,6 +125,55 @@ TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawn
   std::filesystem::remove_all(assets);
 }
 
+// A sprite coming in from off the output (a popup) has its texture made before those of hidden
+// sprites, which may show at any tap: here seven hidden pictures fill the bytes made ahead.
+TEST(TexturesAhead, ASpriteComingNearerIsMadeBeforeTheHiddenOnes) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "coming.png", 40);
+  constexpr int kHidden = 7;  // 4.8 MB each: more than the 32 MB made ahead
+  for (int i = 0; i < kHidden; ++i)
+    writeHalves(assets / ("hidden" + std::to_string(i) + ".png"), 1100);
+  const struct {
+    const char* what;
+    double step;  // nearer each frame, in points
+    bool madeAhead;
+  } cases[] = {
+      {"coming nearer", 100, true},
+      {"staying off the output", 0, false},
+  };
+  for (const auto& c : cases) {
+    TestEngine engine{halfSizeOutput(assets)};
+    Ref<Layer> layer = Layer::create();
+    for (int i = 0; i < kHidden; ++i) {
+      const std::string file = "hidden" + std::to_string(i) + ".png";
+      Ref<Sprite> hidden = Sprite::create(file);
+      hidden->setScale(20.0 / 1100);
+      hidden->setPosition({480, 320});
+      hidden->setVisible(false);
+      layer->addChild(hidden);
+      ASSERT_NE(engine->textures().picture(file), nullptr);
+    }
+    Ref<Sprite> coming = Sprite::create("coming.png");
+    coming->setScale(20.0 / 40);
+    coming->setPosition({-3000, 320});
+    layer->addChild(coming);
+    SDL_Surface* decoded = engine->textures().picture("coming.png");
+    ASSERT_NE(decoded, nullptr);
+    engine->stage().runFirst(Scene::holding(layer));
+    Canvas canvas(engine->textures(), engine->screen());
+    for (int frame = 0; frame < 10; ++frame) {
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+      coming->setPosition(coming->position() + Vec2{c.step, 0});
+    }
+    SDL_FillRect(decoded, nullptr, SDL_MapRGBA(decoded->format, 0, 0, 255, 255));
+    coming->setPosition({480, 320});
+    canvas.drawStage(engine->stage());
+    expectHalvesShown(canvas.surface(), c.madeAhead, c.what);
+  }
+  std::filesystem::remove_all(assets);
+}
+
 // A layout the stage expects: its pictures are made while the running scene shows, so that the
 // scene that then shows them finds their textures made; a scene change forgets it.
 TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
