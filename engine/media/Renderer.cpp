@@ -196,7 +196,7 @@ void Renderer::keepHeldPictures(bool purged) {
     notAhead_.clear();
     // The picture a spare texture is made for may come with a change of its own (a photo
     // written anew under its name): the spare outlasts one change, not two.
-    if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
+    if (spareWidth_ > 0 && !spareKept_ && ++spareChanges_ > 1) dropSpare();
   }
   drops_ = textures_.drops();
 }

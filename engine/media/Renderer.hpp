@@ -68,6 +68,10 @@ class Renderer {
   // texture costs far more than filling one. It goes at the second change of the pictures if no
   // picture took it.
   void expectPicture(int width, int height);
+  // As expectPicture(), the texture made at once (before the first frame, for the first photo,
+  // whose frames have no time for it) and kept until a picture of that size takes it or
+  // expectPicture() asks again.
+  void makeSpareNow(int width, int height);
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together. A picture drawn upright
   // is copied into one texture kept for them all, as large as the largest drawn so far, so that
@@ -276,6 +280,7 @@ class Renderer {
   int spareWidth_ = 0, spareHeight_ = 0;
   SDL_Texture* spare_ = nullptr;
   int spareChanges_ = 0;         // changes of the pictures since it was asked for
+  bool spareKept_ = false;       // made by makeSpareNow(): it outlasts the changes
   std::uint64_t spareFrom_ = 0;  // the first frame that may make it
   // The pictures of each expected layout, read once.
   std::map<std::string, std::vector<std::string>> expectedPictures_;

@@ -117,8 +117,20 @@ void Renderer::expectPicture(int width, int height) {
   spareWidth_ = width;
   spareHeight_ = height;
   spareChanges_ = 0;
+  spareKept_ = false;
   // Not in the frame that asks, which draws the stage twice already (the photo, then itself).
   spareFrom_ = frame_ + 2;
+}
+
+void Renderer::makeSpareNow(int width, int height) {
+  expectPicture(width, height);
+  if (!bandsPictures_) return;
+  if (spare_ == nullptr) spare_ = pool_.make(width, height);
+  if (spare_ == nullptr) {
+    spareWidth_ = spareHeight_ = 0;
+    return;
+  }
+  spareKept_ = true;
 }
 
 void Renderer::makeSpare(std::size_t budget) {
@@ -146,6 +158,7 @@ SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
     return nullptr;
   }
   spareWidth_ = spareHeight_ = 0;
+  spareKept_ = false;
   return std::exchange(spare_, nullptr);
 }
 
@@ -153,6 +166,7 @@ void Renderer::dropSpare() {
   pool_.letGo(spare_);
   spare_ = nullptr;
   spareWidth_ = spareHeight_ = 0;
+  spareKept_ = false;
 }
 
 void Renderer::keepAhead(PictureTexture& made, bool ahead) {

@@ -27,6 +27,9 @@ class PhoneGame final : public runner::Shell {
  public:
   void setUp(engine::EngineConfig& config) override;
   std::size_t texturesKeptForReuse() const override;
+  // Making it takes 5-15 ms where the GL draws in software, more than a frame has beside its
+  // drawing.
+  bool makesPhotoTextureAtStart() const override { return true; }
   std::optional<int> gameStatus() override;
 
  private:

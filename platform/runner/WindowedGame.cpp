@@ -90,6 +90,9 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   // The graphics library's set-up for the renderer's drawing calls, done here rather than in
   // the game's first frames.
   window_->warmUp([this] { renderer_->warmUp(); });
+  if (shell_.makesPhotoTextureAtStart() && window_->drawsPhotos())
+    renderer_->makeSpareNow(static_cast<int>(std::lround(options_.frame.width)),
+                            static_cast<int>(std::lround(options_.frame.height)));
   frameStart_ = SDL_GetPerformanceCounter();
   session_->launch();
 }

@@ -219,17 +219,21 @@ TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
 }
 
 // A texture made ahead for a picture of a size to come (a photo being written) is filled with that
-// picture when it first shows; a picture of another size is made as ever.
+// picture when it first shows; a picture of another size is made as ever. One made at once is
+// kept across the changes of the pictures until a picture takes it.
 TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
   const std::filesystem::path assets = testing_support::makeTempFolder();
   writeHalves(assets / "small.png", 40);
   const struct {
     const char* what;
     int width, height;  // expected
+    bool now;           // made at once, then two changes of the pictures
   } cases[] = {
-      {"of the expected size", 40, 40},
-      {"of another size", 40, 41},
-      {"none expected", 0, 0},
+      {"of the expected size", 40, 40, false},
+      {"of another size", 40, 41, false},
+      {"none expected", 0, 0, false},
+      {"made at once, of the expected size", 40, 40, true},
+      {"made at once, of another size", 40, 41, true},
   };
   for (const auto& c : cases) {
     TestEngine engine{halfSizeOutput(assets)};
@@ -240,8 +244,10 @@ TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
       Renderer renderer(target, engine->textures(), engine->screen());
       Ref<Layer> layer = Layer::create();
       engine->stage().runFirst(Scene::holding(layer));
-      if (c.width > 0) renderer.expectPicture(c.width, c.height);
+      if (c.width > 0 && !c.now) renderer.expectPicture(c.width, c.height);
+      if (c.now) renderer.makeSpareNow(c.width, c.height);
       for (int frame = 0; frame < 2; ++frame) {
+        if (c.now) engine->textures().purge();
         renderer.drawStage(engine->stage());
         renderer.prepareAhead();
       }
