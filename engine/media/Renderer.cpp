@@ -97,7 +97,8 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
       screen_(screen),
       generation_(textures.generation()),
       drops_(textures.drops()),
-      stretched_(target, kStretchedCopyBytes) {
+      stretched_(target, kStretchedCopyBytes),
+      pool_(target) {
   if (TTF_Init() == 0) {
     fontOpened_ = true;
     if (StreamRef stream = textures.files().open(kLabelFont))
@@ -125,6 +126,7 @@ void Renderer::forgetTextures() {
   stretched_.clear();
   dropPictures();
   dropPlaceholders();
+  pool_.clear();
   for (auto& [key, text] : labels_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   labels_.clear();
@@ -140,7 +142,7 @@ void Renderer::forgetTextures() {
 void Renderer::destroy(SDL_Texture* texture) {
   if (texture == nullptr) return;
   stretched_.forget(texture);
-  SDL_DestroyTexture(texture);
+  pool_.letGo(texture);
 }
 
 SDL_Texture* Renderer::dot() {
@@ -194,7 +196,7 @@ void Renderer::keepHeldPictures(bool purged) {
     notAhead_.clear();
     // The picture a spare texture is made for may come with a change of its own (a photo
     // written anew under its name): the spare outlasts one change, not two.
-    if (spareWidth_ > 0 && ++spareChanges_ > 1) dropSpare();
+    if (spareWidth_ > 0 && !spareKept_ && ++spareChanges_ > 1) dropSpare();
   }
   drops_ = textures_.drops();
 }
@@ -220,10 +222,22 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
   // GLES2 renderer (a phone's) blends alpha-less textures as fully transparent.
   if (surface == nullptr || surface->format->Amask == 0) return {};
   SDL_Texture* texture = takeSpare(*surface);
+  if (texture == nullptr) texture = keptTextureFilledWith(*surface);
   if (texture == nullptr) texture = SDL_CreateTextureFromSurface(target_, surface);
   if (texture == nullptr) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, surface->w, surface->h, coverOf(*surface)};
+}
+
+SDL_Texture* Renderer::keptTextureFilledWith(SDL_Surface& surface) {
+  if (!bandsPictures_ || surface.format->format != kPictureFormat ||
+      !pool_.holds(surface.w, surface.h))
+    return nullptr;
+  SDL_Texture* texture = pool_.make(surface.w, surface.h);
+  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0)
+    return texture;
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  return nullptr;
 }
 
 Renderer::Picture Renderer::uploadOnce(SDL_Surface* surface, const Affine& toPixels) {
@@ -333,6 +347,8 @@ void Renderer::drawStage(const Stage& stage) {
   waiting_.clear();
   details_.clear();
   noteOutputScale();
+  gapsBefore_.swap(gaps_);
+  gaps_.clear();
   drawingStage_ = !dropsPicturesOnceDrawn_;
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
@@ -345,7 +361,7 @@ void Renderer::drawStage(const Stage& stage) {
       for (const Shown& shown : shown_)
         if (const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
             sprite != nullptr && drawingStage_ && awaitsTexture(sprite->picture()))
-          waiting_.push_back({sprite->picture(), -1, 0});
+          waiting_.push_back({sprite->picture(), -1, 0, false});
     }
     if (Scene* outgoing = stage.outgoingScene()) {
       drawingOutgoing_ = true;
@@ -411,11 +427,18 @@ void Renderer::gather(Node& root) {
       if (awaited)
         waiting_.push_back(
             {sprite->picture(), std::max(gap, 0.0),
-             textureBytes(pixelsWithin(size.width, 1 << 14), pixelsWithin(size.height, 1 << 14))});
+             textureBytes(pixelsWithin(size.width, 1 << 14), pixelsWithin(size.height, 1 << 14)),
+             alpha > 0 && nearing(*node, gap)});
       continue;
     }
     shown_.push_back({node, toPixels, alpha});
   }
+}
+
+bool Renderer::nearing(const Node& sprite, double gap) {
+  gaps_[&sprite] = gap;
+  const auto before = gapsBefore_.find(&sprite);
+  return before != gapsBefore_.end() && gap < before->second;
 }
 
 void Renderer::drawTree(Node& root) {

@@ -14,6 +14,7 @@
 #include "engine/basics/Geometry.hpp"
 #include "engine/media/PictureCover.hpp"
 #include "engine/media/StretchedCopies.hpp"
+#include "engine/media/TexturePool.hpp"
 #include "engine/media/Textures.hpp"
 
 struct SDL_Renderer;
@@ -50,8 +51,9 @@ class Renderer {
   // After a frame's drawing, by a runner that draws every frame: the pictures of sprites in
   // the trees the last drawStage went through that do not show yet (hidden, clear or off the
   // output, and during a fade the incoming scene's), then those of the layouts the stage
-  // expects, are decoded on the worker threads, nearest the output first, and made into textures a
-  // band of rows at a time, within a few MB a frame with what the drawing itself made. Textures
+  // expects, are decoded on the worker threads (the incoming scene's first, then those of sprites
+  // coming nearer the output, then the nearest), and made into textures a band of rows at a
+  // time, within a few MB a frame with what the drawing itself made. Textures
   // made ahead and not drawn yet take at most kMostBytesAhead (the incoming scene's shown ones
   // beyond it); each goes once its sprite leaves those trees.
   void prepareAhead();
@@ -66,11 +68,18 @@ class Renderer {
   // texture costs far more than filling one. It goes at the second change of the pictures if no
   // picture took it.
   void expectPicture(int width, int height);
+  // As expectPicture(), the texture made at once (before the first frame, for the first photo,
+  // whose frames have no time for it) and kept until a picture of that size takes it or
+  // expectPicture() asks again.
+  void makeSpareNow(int width, int height);
   // For a drawing made once (a photo): each picture's texture goes as soon as it is drawn, so
   // that the textures of a whole scene never stand in memory together. A picture drawn upright
   // is copied into one texture kept for them all, as large as the largest drawn so far, so that
   // drawing after drawing makes no texture anew.
   void dropPicturesOnceDrawn() { dropsPicturesOnceDrawn_ = true; }
+  // Keeps the textures of pictures let go of, up to `bytes` of them, for pictures of the same
+  // sizes to come (see TexturePool); none by default.
+  void keepTexturesLetGo(std::size_t bytes) { pool_.keepUpTo(bytes); }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
   void forgetTextures();
@@ -98,11 +107,13 @@ class Renderer {
   // A picture that has no texture yet and is not drawn this frame; gap: how far off the output
   // its sprite lies, in pixels (0 on it, below 0 for the incoming scene's shown ones, beyond any
   // for an expected layout's); bytes: its texture's as its sprite sizes it, 0 where not counted
-  // before it is decoded.
+  // before it is decoded; nearing: its sprite, off the output, came nearer since the frame before
+  // (a popup coming in), which ranks it before the other pictures ahead.
   struct Waiting {
     std::string file;
     double gap;
     std::size_t bytes;
+    bool nearing;
   };
   // A texture being filled a band of rows a frame from the decoded picture.
   struct Banding {
@@ -124,6 +135,9 @@ class Renderer {
   // them lands on the output. While the stage is drawn, the sprites that do not show go into
   // waiting_.
   void gather(Node& root);
+  // Whether a sprite `gap` pixels off the output lay farther off in the frame before; notes its gap
+  // for the next frame.
+  bool nearing(const Node& sprite, double gap);
   // Has the pictures of shown_ that have no texture yet decoded together, before any decoded
   // for later frames.
   void decodeAhead();
@@ -195,6 +209,9 @@ class Renderer {
   const Picture& label(const std::string& text, bool darkInk);
   const Picture& placeholder(Size size, Colour colour);
   Picture upload(SDL_Surface* surface);
+  // A kept texture of the picture's size filled with it, where pictures are copied into textures
+  // as they are; nothing when none is kept.
+  SDL_Texture* keptTextureFilledWith(SDL_Surface& surface);
   // For a drawing made once: the picture in the kept texture's top left corner when it is to be
   // drawn upright, else in a texture of its own.
   Picture uploadOnce(SDL_Surface* surface, const Affine& toPixels);
@@ -247,12 +264,15 @@ class Renderer {
   std::map<std::string, PictureDetail> details_;
   double outputScaleX_ = 1, outputScaleY_ = 1;
   StretchedCopies stretched_;
+  TexturePool pool_;
   // Work ahead: the frames drawn, the texture bytes made in the current one, the pictures
   // waiting, the texture being filled, the bytes of the textures made ahead, and the pictures
   // that cannot be decoded ahead until the next purge.
   std::uint64_t frame_ = 0;
   std::size_t madeThisFrame_ = 0;
   std::vector<Waiting> waiting_;
+  // How far off the output the sprites off it lay, in the frame before and in this one.
+  std::map<const Node*, double> gapsBefore_, gaps_;
   std::optional<Banding> banding_;
   std::size_t aheadBytes_ = 0;
   std::set<std::string> notAhead_;
@@ -260,6 +280,7 @@ class Renderer {
   int spareWidth_ = 0, spareHeight_ = 0;
   SDL_Texture* spare_ = nullptr;
   int spareChanges_ = 0;         // changes of the pictures since it was asked for
+  bool spareKept_ = false;       // made by makeSpareNow(): it outlasts the changes
   std::uint64_t spareFrom_ = 0;  // the first frame that may make it
   // The pictures of each expected layout, read once.
   std::map<std::string, std::vector<std::string>> expectedPictures_;

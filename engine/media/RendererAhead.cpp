@@ -47,15 +47,19 @@ void Renderer::awaitExpected(const Stage& stage) {
       found = expectedPictures_.emplace(layout, Layout::pictures(layout)).first;
     // Their sizes are known only once decoded: their bytes count then.
     for (const std::string& file : found->second)
-      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0});
+      if (awaitsTexture(file)) waiting_.push_back({file, kExpectedGap, 0, false});
   }
 }
 
 void Renderer::prepareAhead() {
   if (dropsPicturesOnceDrawn_) return;
+  pool_.freeBeyondLimit();
   dropUnwantedAhead();
-  std::stable_sort(waiting_.begin(), waiting_.end(),
-                   [](const Waiting& a, const Waiting& b) { return a.gap < b.gap; });
+  // The incoming scene's shown pictures first, then those coming in, then the nearest.
+  std::stable_sort(waiting_.begin(), waiting_.end(), [](const Waiting& a, const Waiting& b) {
+    const auto rank = [](const Waiting& w) { return w.gap < 0 ? 0 : w.nearing ? 1 : 2; };
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a.gap < b.gap;
+  });
   std::size_t budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
   makeSpare(budget);
   budget = kUploadBytesAFrame - std::min(kUploadBytesAFrame, madeThisFrame_);
@@ -78,14 +82,15 @@ void Renderer::prepareAhead() {
     if (ahead) planned += waiting.bytes;
     if (SDL_Surface* surface = textures_.pictureIfDecoded(file, detail)) {
       // Making a texture costs at once what its size says, so a texture larger than what is
-      // left of the frame's share starts a frame of its own.
+      // left of the frame's share starts a frame of its own; a kept one costs only its filling.
       const std::size_t size = textureBytes(surface->w, surface->h);
       if (ahead && waiting.bytes == 0) {
         if (planned + size > kMostBytesAhead) break;
         planned += size;
       }
-      if (banding_ || (size > budget && budget < kUploadBytesAFrame)) continue;
-      budget -= std::min(budget, size);
+      const std::size_t making = pool_.holds(surface->w, surface->h) ? 0 : size;
+      if (banding_ || (making > budget && budget < kUploadBytesAFrame)) continue;
+      budget -= std::min(budget, making);
       if (startBanding(file, surface, ahead)) {
         if (budget > 0) budget -= std::min(budget, fillBanding(budget));
       } else {
@@ -112,22 +117,36 @@ void Renderer::expectPicture(int width, int height) {
   spareWidth_ = width;
   spareHeight_ = height;
   spareChanges_ = 0;
+  spareKept_ = false;
   // Not in the frame that asks, which draws the stage twice already (the photo, then itself).
   spareFrom_ = frame_ + 2;
 }
 
-void Renderer::makeSpare(std::size_t budget) {
-  // Only where pictures are copied into textures as they are, in a frame that made nothing yet.
-  if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
-      frame_ < spareFrom_ || budget < kUploadBytesAFrame)
-    return;
-  spare_ = SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, spareWidth_,
-                             spareHeight_);
+void Renderer::makeSpareNow(int width, int height) {
+  expectPicture(width, height);
+  if (!bandsPictures_) return;
+  if (spare_ == nullptr) spare_ = pool_.make(width, height);
   if (spare_ == nullptr) {
     spareWidth_ = spareHeight_ = 0;
     return;
   }
-  madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
+  spareKept_ = true;
+}
+
+void Renderer::makeSpare(std::size_t budget) {
+  // Only where pictures are copied into textures as they are, in a frame that made nothing yet
+  // unless a texture of that size is kept.
+  if (spare_ != nullptr || spareWidth_ <= 0 || spareHeight_ <= 0 || !bandsPictures_ ||
+      frame_ < spareFrom_)
+    return;
+  const bool kept = pool_.holds(spareWidth_, spareHeight_);
+  if (!kept && budget < kUploadBytesAFrame) return;
+  spare_ = pool_.make(spareWidth_, spareHeight_);
+  if (spare_ == nullptr) {
+    spareWidth_ = spareHeight_ = 0;
+    return;
+  }
+  if (!kept) madeThisFrame_ += textureBytes(spareWidth_, spareHeight_);
 }
 
 SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
@@ -139,13 +158,15 @@ SDL_Texture* Renderer::takeSpare(SDL_Surface& surface) {
     return nullptr;
   }
   spareWidth_ = spareHeight_ = 0;
+  spareKept_ = false;
   return std::exchange(spare_, nullptr);
 }
 
 void Renderer::dropSpare() {
-  if (spare_ != nullptr) SDL_DestroyTexture(spare_);
+  pool_.letGo(spare_);
   spare_ = nullptr;
   spareWidth_ = spareHeight_ = 0;
+  spareKept_ = false;
 }
 
 void Renderer::keepAhead(PictureTexture& made, bool ahead) {
@@ -178,8 +199,7 @@ bool Renderer::startBanding(const std::string& file, SDL_Surface* surface, bool 
   // Only where the texture takes the picture's own format, so that filling it is a copy; the
   // cache holds the pixels until the texture is full and said to be made.
   if (!bandsPictures_ || surface->format->format != kPictureFormat) return false;
-  SDL_Texture* texture =
-      SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  SDL_Texture* texture = pool_.make(surface->w, surface->h);
   if (texture == nullptr) return false;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   banding_.emplace(
@@ -217,7 +237,7 @@ std::size_t Renderer::fillBanding(std::size_t bytes) {
 }
 
 void Renderer::dropBanding() {
-  if (banding_) SDL_DestroyTexture(banding_->texture);
+  if (banding_) pool_.letGo(banding_->texture);
   banding_.reset();
 }
 

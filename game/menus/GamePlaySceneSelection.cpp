@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kLayoutFile = "selection.csb";
 constexpr const char* kCloudFile = "cloud.csb";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr engine::Vec2 kDesignCentre{480, 320};

@@ -13,6 +13,8 @@
 
 class GamePlaySceneSelection : public loadAd {
  public:
+  static constexpr const char* kLayoutFile = "selection.csb";
+
   static engine::Ref<GamePlaySceneSelection> create();
   static engine::Ref<engine::Scene> createScene();
 

@@ -14,6 +14,7 @@
 #include "engine/context/Engine.hpp"
 #include "engine/motion/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "menus/GamePlaySceneSelection.hpp"
 #include "menus/TouchTarget.hpp"
 #include "overlays/LayoutChild.hpp"
 #include "overlays/ParentalGate.hpp"
@@ -163,6 +164,8 @@ void MainMenu::pressPlay() {
   stopAllEffect();
   playEffect("sounds/playBtn.mp3", false);
   leaving_ = true;
+  // The selection comes once the button's sequence ends: its pictures are made meanwhile.
+  engine::Engine::current().stage().expectLayout(GamePlaySceneSelection::kLayoutFile);
   engine::Engine::current().input().removeAll();
   disableSceneTouch();
   play_->runAction(engine::sequence({

@@ -48,6 +48,13 @@ void PhoneGame::setUp(engine::EngineConfig& config) {
   config.platform = std::move(platform);
 }
 
+std::size_t PhoneGame::texturesKeptForReuse() const {
+  // The scenes' backgrounds and panels come in a few sizes: the textures a scene change lets go
+  // of are filled with the next scenes' pictures rather than freed and made anew, which for a
+  // full-screen picture takes a good part of a frame where the GL draws in software.
+  return std::size_t{32} << 20;
+}
+
 std::optional<int> PhoneGame::gameStatus() {
   return platform_ != nullptr ? platform_->exitStatus() : std::nullopt;
 }

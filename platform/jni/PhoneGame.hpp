@@ -3,6 +3,7 @@
 // the app.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/context/Platform.hpp"
@@ -25,6 +26,10 @@ class PhonePlatform final : public engine::PlatformCalls {
 class PhoneGame final : public runner::Shell {
  public:
   void setUp(engine::EngineConfig& config) override;
+  std::size_t texturesKeptForReuse() const override;
+  // Making it takes 5-15 ms where the GL draws in software, more than a frame has beside its
+  // drawing.
+  bool makesPhotoTextureAtStart() const override { return true; }
   std::optional<int> gameStatus() override;
 
  private:

@@ -57,6 +57,8 @@ class Window {
   // each photo would cost that frame more than drawing it (the graphics library clears a new
   // picture, and fresh memory faults in page by page).
   void preparePhotos();
+  // Whether photos are drawn apart into the photo picture.
+  bool drawsPhotos() const { return photo_ != nullptr; }
   // Draws what `draw` draws into the photo picture, outside the frame; false when there is
   // none (not prepared, or the renderer cannot draw into a picture). The graphics library may still
   // be drawing it when this returns: readApart() takes it, best on a later frame.

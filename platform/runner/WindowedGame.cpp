@@ -66,6 +66,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   engine::Engine& engine = session_->engine();
   renderer_ =
       std::make_unique<engine::Renderer>(window_->renderer(), engine.textures(), engine.screen());
+  renderer_->keepTexturesLetGo(shell_.texturesKeptForReuse());
   Window* shown = window_.get();
   input_ = std::make_unique<EventInput>(
       engine.input(), [shown](int x, int y) { return shown->toFrame(x, y); }, options.frame);
@@ -89,6 +90,9 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<Window> windo
   // The graphics library's set-up for the renderer's drawing calls, done here rather than in
   // the game's first frames.
   window_->warmUp([this] { renderer_->warmUp(); });
+  if (shell_.makesPhotoTextureAtStart() && window_->drawsPhotos())
+    renderer_->makeSpareNow(static_cast<int>(std::lround(options_.frame.width)),
+                            static_cast<int>(std::lround(options_.frame.height)));
   frameStart_ = SDL_GetPerformanceCounter();
   session_->launch();
 }

@@ -4,6 +4,7 @@
 // What differs between the desktop and a phone comes in through a Shell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,11 @@ class Shell {
   virtual void setUp(engine::EngineConfig& config) = 0;
   // Once a frame, after its events: whatever the platform has to hand the game.
   virtual void betweenFrames(engine::Engine&) {}
+  // The bytes of textures let go of that the renderer keeps for pictures of the same sizes.
+  virtual std::size_t texturesKeptForReuse() const { return 0; }
+  // Whether the texture a photo is shown from is made before the first frame rather than in the
+  // frames after the photo's request.
+  virtual bool makesPhotoTextureAtStart() const { return false; }
   // Over the drawn stage, before the frame is presented.
   virtual void drawOver(engine::Renderer&, const engine::Screen&) {}
   // The game's own status when it ended the process.

@@ -125,6 +125,55 @@ TEST(TexturesAhead, ASpriteThatComesToShowFindsItsTextureMadeBeforeItsFirstDrawn
   std::filesystem::remove_all(assets);
 }
 
+// A sprite coming in from off the output (a popup) has its texture made before those of hidden
+// sprites, which may show at any tap: here seven hidden pictures fill the bytes made ahead.
+TEST(TexturesAhead, ASpriteComingNearerIsMadeBeforeTheHiddenOnes) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "coming.png", 40);
+  constexpr int kHidden = 7;  // 4.8 MB each: more than the 32 MB made ahead
+  for (int i = 0; i < kHidden; ++i)
+    writeHalves(assets / ("hidden" + std::to_string(i) + ".png"), 1100);
+  const struct {
+    const char* what;
+    double step;  // nearer each frame, in points
+    bool madeAhead;
+  } cases[] = {
+      {"coming nearer", 100, true},
+      {"staying off the output", 0, false},
+  };
+  for (const auto& c : cases) {
+    TestEngine engine{halfSizeOutput(assets)};
+    Ref<Layer> layer = Layer::create();
+    for (int i = 0; i < kHidden; ++i) {
+      const std::string file = "hidden" + std::to_string(i) + ".png";
+      Ref<Sprite> hidden = Sprite::create(file);
+      hidden->setScale(20.0 / 1100);
+      hidden->setPosition({480, 320});
+      hidden->setVisible(false);
+      layer->addChild(hidden);
+      ASSERT_NE(engine->textures().picture(file), nullptr);
+    }
+    Ref<Sprite> coming = Sprite::create("coming.png");
+    coming->setScale(20.0 / 40);
+    coming->setPosition({-3000, 320});
+    layer->addChild(coming);
+    SDL_Surface* decoded = engine->textures().picture("coming.png");
+    ASSERT_NE(decoded, nullptr);
+    engine->stage().runFirst(Scene::holding(layer));
+    Canvas canvas(engine->textures(), engine->screen());
+    for (int frame = 0; frame < 10; ++frame) {
+      canvas.drawStage(engine->stage());
+      canvas.prepareAhead();
+      coming->setPosition(coming->position() + Vec2{c.step, 0});
+    }
+    SDL_FillRect(decoded, nullptr, SDL_MapRGBA(decoded->format, 0, 0, 255, 255));
+    coming->setPosition({480, 320});
+    canvas.drawStage(engine->stage());
+    expectHalvesShown(canvas.surface(), c.madeAhead, c.what);
+  }
+  std::filesystem::remove_all(assets);
+}
+
 // A layout the stage expects: its pictures are made while the running scene shows, so that the
 // scene that then shows them finds their textures made; a scene change forgets it.
 TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
@@ -170,17 +219,21 @@ TEST(TexturesAhead, TheExpectedLayoutsPicturesAreMadeBeforeAnySpriteShowsThem) {
 }
 
 // A texture made ahead for a picture of a size to come (a photo being written) is filled with that
-// picture when it first shows; a picture of another size is made as ever.
+// picture when it first shows; a picture of another size is made as ever. One made at once is
+// kept across the changes of the pictures until a picture takes it.
 TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
   const std::filesystem::path assets = testing_support::makeTempFolder();
   writeHalves(assets / "small.png", 40);
   const struct {
     const char* what;
     int width, height;  // expected
+    bool now;           // made at once, then two changes of the pictures
   } cases[] = {
-      {"of the expected size", 40, 40},
-      {"of another size", 40, 41},
-      {"none expected", 0, 0},
+      {"of the expected size", 40, 40, false},
+      {"of another size", 40, 41, false},
+      {"none expected", 0, 0, false},
+      {"made at once, of the expected size", 40, 40, true},
+      {"made at once, of another size", 40, 41, true},
   };
   for (const auto& c : cases) {
     TestEngine engine{halfSizeOutput(assets)};
@@ -191,8 +244,10 @@ TEST(TexturesAhead, APictureOfTheExpectedSizeShowsItsOwnPixels) {
       Renderer renderer(target, engine->textures(), engine->screen());
       Ref<Layer> layer = Layer::create();
       engine->stage().runFirst(Scene::holding(layer));
-      if (c.width > 0) renderer.expectPicture(c.width, c.height);
+      if (c.width > 0 && !c.now) renderer.expectPicture(c.width, c.height);
+      if (c.now) renderer.makeSpareNow(c.width, c.height);
       for (int frame = 0; frame < 2; ++frame) {
+        if (c.now) engine->textures().purge();
         renderer.drawStage(engine->stage());
         renderer.prepareAhead();
       }

@@ -3,6 +3,8 @@
 // the gate; the banner scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
 #include "engine/content/Emitter.hpp"
@@ -130,7 +132,11 @@ TEST(MainMenu, PlayLeavesForTheSelectionAfterOneAndAHalfSecondsHearingNothingMea
   run.wait(0.5);
   run.clear();
   const double tap = run.now();
+  const auto& expected = run.engine().stage().expectedLayouts();
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), "selection.csb"), 0);
   run.script("tap play");
+  // The selection to come names its layout, so that a drawer makes its pictures meanwhile.
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), "selection.csb"), 1);
   EXPECT_EQ(
       briefLines(run.events(), kSeen),
       (std::vector<std::string>{
