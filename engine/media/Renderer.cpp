@@ -97,6 +97,7 @@ Renderer::Renderer(SDL_Renderer* target, Textures& textures, const Screen& scree
       screen_(screen),
       generation_(textures.generation()),
       drops_(textures.drops()),
+      purgesOfEverything_(textures.purgesOfEverything()),
       stretched_(target, kStretchedCopyBytes),
       pool_(target) {
   if (TTF_Init() == 0) {
@@ -338,6 +339,12 @@ void Renderer::drawStage(const Stage& stage) {
     keepHeldPictures(true);
     dropPlaceholders();
     generation_ = textures_.generation();
+    if (textures_.purgesOfEverything() != purgesOfEverything_) {
+      // The memory is wanted back: the textures kept for reuse and for a photo go too.
+      dropSpare();
+      pool_.clear();
+      purgesOfEverything_ = textures_.purgesOfEverything();
+    }
   } else if (textures_.drops() != drops_) {
     keepHeldPictures(false);
   }

@@ -80,6 +80,8 @@ class Renderer {
   // Keeps the textures of pictures let go of, up to `bytes` of them, for pictures of the same
   // sizes to come (see TexturePool); none by default.
   void keepTexturesLetGo(std::size_t bytes) { pool_.keepUpTo(bytes); }
+  // The bytes of the textures kept so; all of them go at a purge that keeps no picture.
+  std::size_t texturesKeptBytes() const { return pool_.bytes(); }
   // Lets go of every texture made so far: the renderer lost them (a phone's graphics
   // context went away). Each is made again when next drawn.
   void forgetTextures();
@@ -247,6 +249,7 @@ class Renderer {
   bool fontOpened_ = false;
   std::uint64_t generation_ = 0;
   std::uint64_t drops_ = 0;
+  std::uint64_t purgesOfEverything_ = 0;
   std::map<std::string, PictureTexture> pictures_;
   std::map<std::pair<std::string, bool>, Picture> labels_;
   std::map<std::tuple<int, int, std::uint32_t>, Picture> placeholders_;

@@ -31,8 +31,9 @@ class TexturePool {
   // Destroys the texture kept longest when more than the bytes kept are: one a call, once a
   // frame, so that the many textures a scene change lets go of are not all freed in one frame.
   void freeBeyondLimit();
-  // Destroys every texture kept (the renderer lost them, or goes).
+  // Destroys every texture kept (the renderer lost them, or goes, or the memory is wanted back).
   void clear();
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Kept {

@@ -341,6 +341,7 @@ void Textures::purge(Keep keep) {
   for (auto& [file, decoded] : decoded_) decoded.inUse = false;
   trimToBudget();
   ++generation_;
+  if (keep == Keep::Nothing) ++purgesOfEverything_;
 }
 
 }  // namespace engine

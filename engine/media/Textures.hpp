@@ -132,6 +132,9 @@ class Textures {
   std::uint64_t generation() const { return generation_; }
   // Changes whenever a held picture goes, so that drawers let go of what they made of it.
   std::uint64_t drops() const { return drops_; }
+  // Changes at every purge that keeps nothing (the memory is wanted back), so that drawers also
+  // let go of what they keep beside the pictures' textures.
+  std::uint64_t purgesOfEverything() const { return purgesOfEverything_; }
 
  private:
   struct Decoded {
@@ -185,6 +188,7 @@ class Textures {
   std::uint64_t decodes_ = 0;
   std::uint64_t generation_ = 0;
   std::uint64_t drops_ = 0;
+  std::uint64_t purgesOfEverything_ = 0;
   struct FreeFormat {
     void operator()(SDL_PixelFormat* format) const;
   };

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "engine/media/Canvas.hpp"
 #include "engine/media/Renderer.hpp"
@@ -91,8 +92,8 @@ TEST(TexturePool, APictureInAKeptTextureShowsItsOwnPixelsAlone) {
         renderer.drawStage(engine->stage());
         renderer.prepareAhead();
       }
-      // The first picture's texture goes at the next frame, with the purged picture.
-      engine->textures().purge(Textures::Keep::Nothing);
+      // The first picture's texture goes at the next frame, with the forgotten picture.
+      engine->textures().forget("first" + std::to_string(c.firstSide) + ".png");
       const std::string second = "second" + std::to_string(c.secondSide) + ".png";
       sprite->setTexture(second);
       sprite->setScale(40.0 / c.secondSide);
@@ -110,6 +111,39 @@ TEST(TexturePool, APictureInAKeptTextureShowsItsOwnPixelsAlone) {
       EXPECT_EQ(rgbAt(output, 234, 160), kBlack);
       EXPECT_EQ(rgbAt(output, 246, 160), kBlue);
     }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(output);
+  }
+  std::filesystem::remove_all(assets);
+}
+
+TEST(TexturePool, APurgeThatKeepsNoPictureKeepsNoTextureEither) {
+  const std::filesystem::path assets = testing_support::makeTempFolder();
+  writeHalves(assets / "first.png", 40, {255, 0, 0, 255}, {0, 255, 0, 255});
+  for (const bool everything : {false, true}) {
+    SCOPED_TRACE(everything ? "the memory wanted back" : "the picture forgotten");
+    TestEngine::Options options;
+    options.assets = assets;
+    TestEngine engine{options};
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(output);
+    ASSERT_NE(target, nullptr);
+    auto renderer = std::make_unique<Renderer>(target, engine->textures(), engine->screen());
+    renderer->keepTexturesLetGo(1 << 20);
+    Ref<Layer> layer = Layer::create();
+    Ref<Sprite> sprite = Sprite::create("first.png");
+    sprite->setPosition({480, 320});
+    layer->addChild(sprite);
+    engine->stage().runFirst(Scene::holding(layer));
+    renderer->drawStage(engine->stage());
+    sprite->removeFromParent();
+    if (everything)
+      engine->textures().purge(Textures::Keep::Nothing);
+    else
+      engine->textures().forget("first.png");
+    renderer->drawStage(engine->stage());
+    EXPECT_EQ(renderer->texturesKeptBytes(), everything ? 0u : 40u * 40 * 4);
+    renderer.reset();
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(output);
   }
