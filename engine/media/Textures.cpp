@@ -285,6 +285,8 @@ std::optional<Size> Textures::readSize(const std::string& file, bool quietly) {
                 static_cast<double>(it->second.pixels.height)};
   if (missing_.contains(file)) return std::nullopt;
   if (const auto it = sizes_.find(file); it != sizes_.end()) return it->second;
+  if (const auto it = headerSizes_.find(file); it != headerSizes_.end())
+    return sizes_[file] = it->second;
   // Only the header: a picture that is never drawn is never decoded.
   std::optional<PixelSize> pixels;
   if (StreamRef stream = files_.open(file))
@@ -298,6 +300,7 @@ std::optional<Size> Textures::readSize(const std::string& file, bool quietly) {
   }
   const Size size{static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
   sizes_[file] = size;
+  headerSizes_[file] = size;
   return size;
 }
 
@@ -319,6 +322,7 @@ void Textures::forget(const std::string& file) {
     ahead_.erase(it);
   }
   sizes_.erase(file);
+  headerSizes_.erase(file);
   if (known) ++generation_;
 }
 

@@ -183,6 +183,9 @@ class Textures {
   std::map<std::string, Ahead> ahead_;  // being decoded on the workers
   std::set<std::string> missing_;       // missing or refused, until the next purge
   std::map<std::string, Size> sizes_;   // read from headers, until the next purge
+  // Every size read from a header, across purges: a scene built again knows its pictures'
+  // sizes without opening their files. A file changes under its name only where forget() says.
+  std::map<std::string, Size> headerSizes_;
   std::size_t decodedBytes_ = 0;
   std::uint64_t asked_ = 0;
   std::uint64_t decodes_ = 0;

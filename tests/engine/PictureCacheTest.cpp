@@ -86,6 +86,20 @@ TEST_F(PictureCache, AKeptPictureIsNotReadAgainButAForgottenOneIs) {
   EXPECT_EQ(redOf(again), 200);
 }
 
+TEST_F(PictureCache, APicturesSizeIsReadFromItsHeaderOnceAcrossPurgesUntilForgotten) {
+  write("sized.png", 10);
+  Textures textures(files, {.decodeThreads = 0});
+  EXPECT_EQ(textures.size("sized.png"), (Size{kSide, kSide}));
+  textures.purge(Textures::Keep::Nothing);
+  EXPECT_EQ(textures.cachedCount(), 0u);
+  // The file is not opened again: a scene built anew knows its pictures' sizes.
+  write("sized.png", 10, 2 * kSide);
+  EXPECT_EQ(textures.size("sized.png"), (Size{kSide, kSide}));
+  EXPECT_EQ(textures.cachedCount(), 1u);
+  textures.forget("sized.png");
+  EXPECT_EQ(textures.size("sized.png"), (Size{2 * kSide, 2 * kSide}));
+}
+
 TEST_F(PictureCache, WhatIsKeptAndHowMuch) {
   struct Case {
     const char* what;
