@@ -124,7 +124,9 @@ void Textures::decodeAhead(const std::vector<Wanted>& pictures, Need need) {
   const bool now = need == Need::ThisFrame;
   const auto place = now ? WorkerPool::Place::Front : WorkerPool::Place::Back;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const auto& [file, detail] = pictures[now ? pictures.size() - 1 - i : i];
+    const Wanted& wanted = pictures[now ? pictures.size() - 1 - i : i];
+    const std::string& file = wanted.file;
+    const PictureDetail detail = wanted.detail;
     if (missing_.contains(file)) continue;
     if (const auto it = decoded_.find(file);
         it != decoded_.end() && it->second.picture && serves(detailOf(it->second.halved), detail))
@@ -133,12 +135,11 @@ void Textures::decodeAhead(const std::vector<Wanted>& pictures, Need need) {
     if (ahead_.contains(file)) continue;
     StreamRef stream = files_.open(file);
     if (!stream) continue;  // found missing when asked for
-    ahead_.emplace(file, Ahead{workers_.submit(
-                                   [source = stream.release(), file, detail = detail] {
-                                     return decodePictureQuietly(source, file, detail);
-                                   },
-                                   place),
-                               detail, std::nullopt});
+    ahead_.emplace(
+        file, Ahead{workers_.submit([source = stream.release(), file,
+                                     detail] { return decodePictureQuietly(source, file, detail); },
+                                    place),
+                    detail, std::nullopt});
   }
 }
 
