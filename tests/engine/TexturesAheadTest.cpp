@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,29 +15,15 @@
 #include "engine/media/Renderer.hpp"
 #include "engine/media/Textures.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "support/PixelAt.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
+using testing_support::Rgb;
+using testing_support::rgbAt;
 using testing_support::TestEngine;
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& p) {
-  return out << "(" << p.r << "," << p.g << "," << p.b << ")";
-}
-
-Rgb rgbAt(SDL_Surface* surface, int x, int y) {
-  Uint32 value = 0;
-  std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-  Uint8 r, g, b;
-  SDL_GetRGB(value, surface->format, &r, &g, &b);
-  return {r, g, b};
-}
 
 // A picture whose top half is red and bottom half green.
 void writeHalves(const std::filesystem::path& path, int side) {
