@@ -111,13 +111,6 @@ SDL_Surface* Textures::picture(const std::string& file, PictureDetail detail) {
   return take(file, std::move(decoded));
 }
 
-void Textures::decodeAhead(const std::vector<std::string>& files, Need need) {
-  std::vector<Wanted> pictures;
-  pictures.reserve(files.size());
-  for (const std::string& file : files) pictures.push_back({file});
-  decodeAhead(pictures, need);
-}
-
 void Textures::decodeAhead(const std::vector<Wanted>& pictures, Need need) {
   if (workers_.threadCount() == 0) return;
   // Each of a frame's pictures goes to the queue's front, so the last first keeps their order.

@@ -75,7 +75,6 @@ class Textures {
   // one). What a refused file's log line says comes when it is asked for, as without decoding
   // ahead.
   void decodeAhead(const std::vector<Wanted>& pictures, Need need = Need::Later);
-  void decodeAhead(const std::vector<std::string>& files, Need need = Need::Later);
   // The picture when it is decoded by now, as picture() gives it, without waiting; nothing
   // when it is still being decoded, not decoded at that detail, not asked to be decoded ahead,
   // or refused (its log line then comes when picture() asks for it).

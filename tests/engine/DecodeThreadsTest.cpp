@@ -79,6 +79,12 @@ TEST(WorkerPoolThreads, JobsPlacedAtTheFrontRunBeforeThoseQueued) {
 struct PictureDecodeThreads : ::testing::Test {
   std::filesystem::path assets = testing_support::makeTempFolder();
   std::vector<std::string> names;
+  // The names, each wanted whole.
+  std::vector<Textures::Wanted> wanted() const {
+    std::vector<Textures::Wanted> pictures;
+    for (const std::string& name : names) pictures.push_back({name});
+    return pictures;
+  }
 
   void SetUp() override {
     for (int i = 0; i < 24; ++i) {
@@ -135,7 +141,7 @@ TEST_F(PictureDecodeThreads, AheadGivesThePicturesAndLogLinesOfDecodingWhenAsked
   }
   ASSERT_EQ(expectedTrace.size(), 1u);  // the file that is no picture
   TestEngine ahead = makeEngine(3);
-  ahead->textures().decodeAhead(names);
+  ahead->textures().decodeAhead(wanted());
   EXPECT_TRUE(ahead.events().empty());  // a refusal is told when the picture is asked for
   for (std::size_t i = 0; i < names.size(); ++i)
     EXPECT_TRUE(samePixels(ahead->textures().picture(names[i]), expected[i].get())) << names[i];
@@ -145,7 +151,7 @@ TEST_F(PictureDecodeThreads, AheadGivesThePicturesAndLogLinesOfDecodingWhenAsked
 TEST_F(PictureDecodeThreads, AFileForgottenWhileDecodedAheadIsReadAsItIsNow) {
   TestEngine engine = makeEngine(3);
   Textures& textures = engine->textures();
-  textures.decodeAhead(names);
+  textures.decodeAhead(wanted());
   SDL_Surface* larger = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
   IMG_SavePNG(larger, (assets / "p3.png").c_str());
   SDL_FreeSurface(larger);
@@ -154,7 +160,7 @@ TEST_F(PictureDecodeThreads, AFileForgottenWhileDecodedAheadIsReadAsItIsNow) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->w, 64);
   // A purge lets go of what was decoded ahead and never asked for, running or done.
-  textures.decodeAhead(names);
+  textures.decodeAhead(wanted());
   textures.purge();
   EXPECT_EQ(textures.decodedBytes(), static_cast<std::size_t>(picture->pitch) * picture->h);
 }

@@ -178,7 +178,7 @@ TEST_F(PictureCache, WithoutKeepingPixelsAPictureHandedOutKeepsItsPixelsUntilIts
         {.budgetBytes = 4 * kPictureBytes, .decodeThreads = ahead ? 1u : 0u, .keepPixels = false});
     SDL_Surface* a = nullptr;
     if (ahead) {
-      textures.decodeAhead({"a.png"});
+      textures.decodeAhead({{"a.png"}});
       while ((a = textures.pictureIfDecoded("a.png")) == nullptr) SDL_Delay(1);
     } else {
       a = textures.picture("a.png");
@@ -267,7 +267,7 @@ TEST_F(PictureCache, APictureLetGoOfKeepsItsPixelsForAnotherHolderAndIsDecodedAn
                               .freePixelsAcrossFrames = c.acrossFrames});
     SDL_Surface* shared = textures.picture("a.png");
     ++shared->refcount;  // held as a photo's writer holds its picture
-    textures.decodeAhead({"b.png"});
+    textures.decodeAhead({{"b.png"}});
     textures.picture("c.png");
     textures.textureMade("c.png");  // its pixels go
     textures.purge(Textures::Keep::Nothing);
