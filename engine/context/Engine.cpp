@@ -53,7 +53,6 @@ Engine::Engine(EngineConfig config)
   // Captures first: their completion calls may write settings.
   stage_.addFrameEndHook([this] { capture_.finishFrame(); });
   stage_.addFrameEndHook([this] { settings_->flushWhenDue(); });
-  stage_.addFrameEndHook([this] { textures_.freeSomePixels(); });
 }
 
 Engine::~Engine() {

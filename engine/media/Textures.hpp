@@ -40,8 +40,9 @@ struct PictureCacheConfig {
   // picture asked for again is decoded again.
   bool keepPixels = true;
   // True for a cache whose drawer's frames a picture's unmapping would hold up: the pixels of
-  // pictures let go of are then freed by the decoding threads, one picture's at each frame's
-  // end (freeSomePixels), for a little more memory held meanwhile. False: freed at once.
+  // pictures let go of are then freed by the decoding threads, one picture's each time the
+  // drawer calls freeSomePixels (after each frame it presents), for a little more memory held
+  // meanwhile. False: freed at once.
   bool freePixelsAcrossFrames = false;
 };
 

@@ -109,6 +109,9 @@ void WindowedGame::afterFrame() {
   shell_.betweenFrames(engine());
   double drawMs = 0, presentMs = 0;
   if (!background_) draw(drawMs, presentMs);
+  // Once the frame is presented: unmapping pixels beside the graphics library's drawing of a
+  // frame slows that drawing, most in the frame that builds a scene and purges the last one's.
+  engine().textures().freeSomePixels();
   frameTimes_.write(stage.now(), updateMs, drawMs, presentMs);
   if (paced_) pacer_.wait();
   const bool timeUp =
