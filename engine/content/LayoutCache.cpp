@@ -35,6 +35,13 @@ LayoutCache::Entry& LayoutCache::entry(const std::string& text) {
   return entries_.front();
 }
 
+bool LayoutCache::holds(const std::string& text) const {
+  const std::size_t hash = std::hash<std::string>{}(text);
+  for (const Entry& held : entries_)
+    if (held.hash == hash && held.text == text) return true;
+  return false;
+}
+
 std::shared_ptr<json_t> LayoutCache::document(const std::string& text) {
   return std::shared_ptr<json_t>(json_incref(entry(text).document.get()), json_decref);
 }

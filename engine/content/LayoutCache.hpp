@@ -27,6 +27,8 @@ class LayoutCache {
   std::shared_ptr<json_t> document(const std::string& text);
   // The clips of that file's timeline, read once; throws DataError.
   std::shared_ptr<const std::vector<Clip>> clips(const std::string& text);
+  // Whether a file with this text is held parsed.
+  bool holds(const std::string& text) const;
 
  private:
   struct Entry;

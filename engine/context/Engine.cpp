@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/basics/Log.hpp"
+#include "engine/content/Layout.hpp"
 
 namespace engine {
 
@@ -77,6 +78,10 @@ Engine* Engine::currentOrNull() {
 void Engine::openUrl(const std::string& url) {
   trace_.emit("url", {{"url", url}});
   platform_->openUrl(url);
+}
+
+void Engine::readLayoutAhead(const std::string& file) {
+  for (const std::string& picture : Layout::pictures(file)) textures_.sizeQuietly(picture);
 }
 
 void Engine::exitProcess(int status) {

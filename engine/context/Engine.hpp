@@ -79,6 +79,12 @@ class Engine {
   void openUrl(const std::string& url);
   void exitProcess(int status);
 
+  // Readies a layout that a scene to come loads, in a frame with time to spare before the one
+  // that builds it: the file and those nested in it parsed into the layout cache, and their
+  // pictures' sizes read from the headers. Nothing is decoded, and nothing is said of a missing
+  // or malformed file, which its loading reports.
+  void readLayoutAhead(const std::string& file);
+
  private:
   Trace trace_;
   Stats stats_;

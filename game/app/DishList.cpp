@@ -11,13 +11,16 @@
 
 DishList DishList::standard() {
   return DishList({
-      {"GamePlayScenePizza", &GamePlayScenePizza::createScene, "rect1", "sParticle1", "scene1"},
-      {"GamePlaySceneCake", &GamePlaySceneCake::createScene, "rect2", "sParticle2", "scene2"},
+      {"GamePlayScenePizza", &GamePlayScenePizza::createScene, "rect1", "sParticle1", "scene1",
+       GamePlayScenePizza::kLayoutFile},
+      {"GamePlaySceneCake", &GamePlaySceneCake::createScene, "rect2", "sParticle2", "scene2",
+       GamePlaySceneCake::kLayoutFile},
       {"GamePlaySceneIceCream", &GamePlaySceneIceCream::createScene, "rect3", "sParticle3",
-       "scene3"},
-      {"GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene, "rect4", "sParticle4", "scene4"},
+       "scene3", GamePlaySceneIceCream::kLayoutFile},
+      {"GamePlaySceneHotDog", &GamePlaySceneHotDog::createScene, "rect4", "sParticle4", "scene4",
+       GamePlaySceneHotDog::kLayoutFile},
       {"GamePlaySceneSpaghetti", &GamePlaySceneSpaghetti::createScene, "rect5", "sParticle5",
-       "scene5"},
+       "scene5", GamePlaySceneSpaghetti::kLayoutFile},
   });
 }
 

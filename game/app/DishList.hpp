@@ -14,6 +14,7 @@ struct Dish {
   std::string selectionArea;      // the node of the selection that chooses it
   std::string selectionParticle;  // the burst shown there when chosen; empty for none
   std::string selectionLog;       // the log line written when it is chosen
+  std::string layoutFile;         // its scene's layout, read before the scene is built
 };
 
 class DishList {

@@ -76,7 +76,17 @@ void LevelUp::enter(const char* clip, engine::Seconds settle) {
   runAction(engine::sequence({engine::call([this, clip] {
                                 if (timeline_) timeline_->play(clip, false);
                               }),
-                              engine::wait(settle), engine::call([this] { ready_ = true; })}));
+                              engine::wait(settle), engine::call([this] {
+                                ready_ = true;
+                                if (shown_ == levelEnd_) readNextDishAhead();
+                              })}));
+}
+
+void LevelUp::readNextDishAhead() {
+  // The frames the popup rests in are quiet: the next dish's scene is then built faster.
+  const Dish* next = hasNextDish() ? gameDishes().number(dish_ + 1) : nullptr;
+  if (next != nullptr && !next->layoutFile.empty())
+    engine::Engine::current().readLayoutAhead(next->layoutFile);
 }
 
 void LevelUp::runSceneNumber(int dish) {

@@ -34,6 +34,7 @@ class LevelUp : public Animations, public Music {
   bool onTouchDown(const engine::Touch& touch);
   void leave();
   bool hasNextDish() const;
+  void readNextDishAhead();
 
   int dish_ = 0;
   bool ready_ = false;

@@ -136,6 +136,8 @@ void GamePlaySceneSelection::chooseDish(std::size_t index) {
   }
   leave();
   playEffect(kSelectionSound, false);
+  // The wait before the dish starts is quiet: its scene is then built faster.
+  if (!dish.layoutFile.empty()) engine::Engine::current().readLayoutAhead(dish.layoutFile);
   const std::string scene = dish.sceneClass;
   runAction(engine::sequence(
       {engine::wait(1), engine::call([this, scene] { runScene(makeScene(scene)); })}));

@@ -1,12 +1,15 @@
 // Layout files: the node tree with nested layouts, and faults that log instead of crashing.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/content/Emitter.hpp"
 #include "engine/content/Layout.hpp"
+#include "engine/content/LayoutCache.hpp"
 #include "engine/content/LayoutReaders.hpp"
 #include "engine/context/Engine.hpp"
+#include "engine/media/Canvas.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "support/TestEngine.hpp"
 
@@ -229,6 +232,44 @@ TEST_F(Faults, ManyNestedFilesInOneTreeAllLoad) {
   EXPECT_EQ(whole->children().size(), LayoutCache::kFilesKept + 6);
   EXPECT_EQ(whole->children().back()->name(), "part" + std::to_string(LayoutCache::kFilesKept + 5));
   EXPECT_TRUE(engine.events("log").empty());
+}
+
+// Read ahead, a layout and those nested in it are parsed and their pictures' sizes read from the
+// headers, without a word; the tree built later takes both from there, and its loading is what
+// reports a malformed file, as without the reading ahead.
+TEST_F(Faults, ALayoutReadAheadIsBuiltFromWhatWasReadAndItsLoadingReportsTheFaults) {
+  const auto square = [this](const char* name, int side) {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(writePng(picture, folder / name));
+    SDL_FreeSurface(picture);
+  };
+  const std::string outer =
+      R"({"root": {"children": [{"kind": "sprite", "name": "a", "picture": "a.png"},)"
+      R"({"kind": "layout", "name": "in", "file": "inner.csb"},)"
+      R"({"kind": "layout", "file": "broken.csb"},)"
+      R"({"kind": "sprite", "name": "gone", "picture": "gone.png"}]}})";
+  const std::string inner =
+      R"({"root": {"children": [{"kind": "sprite", "name": "b", "picture": "b.png"}]}})";
+  write("outer.csb", outer);
+  write("inner.csb", inner);
+  write("broken.csb", R"({"root": )");
+  square("a.png", 16);
+  square("b.png", 24);
+  engine->readLayoutAhead("outer.csb");
+  engine->readLayoutAhead("missing.csb");
+  EXPECT_TRUE(engine.events("log").empty());
+  EXPECT_TRUE(engine->layoutCache().holds(outer));
+  EXPECT_TRUE(engine->layoutCache().holds(inner));
+  // The pictures change once read: the sizes are those read ahead.
+  square("a.png", 40);
+  square("b.png", 40);
+  Ref<Node> root = Layout::loadNode("outer.csb");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->childByName("a")->contentSize(), (Size{16, 16}));
+  EXPECT_EQ(root->childByName("in")->childByName("b")->contentSize(), (Size{24, 24}));
+  EXPECT_EQ(root->childByName("gone")->contentSize(), Sprite::kMissingPictureSize);
+  EXPECT_TRUE(onlyLog().starts_with("layout broken.csb: ")) << onlyLog();
 }
 
 TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {

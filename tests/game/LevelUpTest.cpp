@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cooking/LevelUp.hpp"
+#include "cooking/cake/GamePlaySceneCake.hpp"
+#include "engine/content/LayoutCache.hpp"
 #include "engine/context/Engine.hpp"
 #include "engine/nodes/NodePath.hpp"
 #include "overlays/exitMenu.hpp"
@@ -95,6 +97,19 @@ TEST(LevelUpPopup, LevelEndPlaysItsSoundAndClipAndIgnoresTouchesUntilReady) {
                                  "@51 stopSounds", "@51 sound sounds/selection.mp3"}));
   EXPECT_EQ(game.made, (Lines{kIceCream}));
   EXPECT_EQ(testing_support::layoutFaults(game.run.events()), Lines{});
+}
+
+// Once its buttons act the popup rests until tapped: the next dish's layout is read then, so that
+// its scene is built sooner.
+TEST(LevelUpPopup, OnceReadyTheLevelEndReadsTheNextDishsLayout) {
+  DishRun game;
+  engine::Engine& engine = engine::Engine::current();
+  const std::string cake = *engine.files().readText(GamePlaySceneCake::kLayoutFile);
+  game.finish(1, false);
+  game.run.wait((kLevelEndReady - 1) / 30.0);
+  EXPECT_FALSE(engine.layoutCache().holds(cake));
+  game.run.wait(1 / 30.0);
+  EXPECT_TRUE(engine.layoutCache().holds(cake));
 }
 
 TEST(LevelUpPopup, GameEndHasNoSoundOfItsOwnAndIsReadySooner) {

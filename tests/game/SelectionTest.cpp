@@ -3,6 +3,7 @@
 // purge on entry.
 #include <gtest/gtest.h>
 
+#include "app/DishList.hpp"
 #include "app/SettingsKeys.hpp"
 #include "app/StoreAddresses.hpp"
 #include "engine/content/Emitter.hpp"
@@ -92,9 +93,13 @@ TEST(Selection, EachDishAreaStartsItsDishOneSecondLaterAndNothingElseCanHappenMe
     const std::vector<Offer> offers = selection(run).offers();
     ASSERT_EQ(offers.size(), 5u);
     EXPECT_EQ(offers[i].label, dishes[i]);
+    const std::string layout = *run.engine().files().readText(gameDishes().all()[i].layoutFile);
+    EXPECT_FALSE(run.engine().layoutCache().holds(layout));
     run.clear();
     const double tap = run.now();
     run.script("tap rect" + n);
+    // Its layout is read during the wait, so that its scene is built sooner.
+    EXPECT_TRUE(run.engine().layoutCache().holds(layout));
     EXPECT_EQ(
         briefLines(run.events(), kSeen),
         (std::vector<std::string>{

@@ -36,7 +36,8 @@ struct SoupAssets {
 std::unique_ptr<engine::Application> gameWithSoup() {
   std::vector<Dish> dishes = DishList::standard().all();
   // The road stands in for the soup's shop on the selection.
-  dishes.push_back({"GamePlaySceneSoup", &GamePlaySceneSoup::createScene, "road", "", "scene6"});
+  dishes.push_back(
+      {"GamePlaySceneSoup", &GamePlaySceneSoup::createScene, "road", "", "scene6", "soup.csb"});
   return std::make_unique<PanfableApp>(DishList(std::move(dishes)));
 }
 

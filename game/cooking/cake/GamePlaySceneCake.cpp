@@ -8,7 +8,7 @@ namespace {
 
 cooking::DishSetup cakeSetup() {
   cooking::DishSetup setup;
-  setup.layoutFile = "cake.csb";
+  setup.layoutFile = GamePlaySceneCake::kLayoutFile;
   setup.fourthButton = cooking::kCaptureButton;
   setup.sceneClass = "GamePlaySceneCake";
   setup.popupDishNode = "cake";

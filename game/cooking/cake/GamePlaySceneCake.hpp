@@ -8,6 +8,8 @@
 
 class GamePlaySceneCake : public DishScene {
  public:
+  static constexpr const char* kLayoutFile = "cake.csb";
+
   static engine::Ref<GamePlaySceneCake> create();
   static engine::Ref<engine::Scene> createScene();
 

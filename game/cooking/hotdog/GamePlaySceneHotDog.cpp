@@ -12,7 +12,7 @@ namespace {
 
 cooking::DishSetup hotDogSetup() {
   cooking::DishSetup setup;
-  setup.layoutFile = "hotDog.csb";
+  setup.layoutFile = GamePlaySceneHotDog::kLayoutFile;
   setup.fourthButton = cooking::kRateUsButton;
   setup.sceneClass = "GamePlaySceneHotDog";
   setup.popupDishNode = "hotDog";

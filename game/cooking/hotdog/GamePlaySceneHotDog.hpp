@@ -6,6 +6,8 @@
 
 class GamePlaySceneHotDog : public DishScene {
  public:
+  static constexpr const char* kLayoutFile = "hotDog.csb";
+
   static engine::Ref<GamePlaySceneHotDog> create();
   static engine::Ref<engine::Scene> createScene();
 

@@ -10,7 +10,7 @@ constexpr int kBoards = 5;
 
 cooking::DishSetup iceCreamSetup() {
   cooking::DishSetup setup;
-  setup.layoutFile = "iceCream.csb";
+  setup.layoutFile = GamePlaySceneIceCream::kLayoutFile;
   setup.fourthButton = cooking::kCaptureButton;
   setup.sceneClass = "GamePlaySceneIceCream";
   setup.popupDishNode = "iceCream";

@@ -8,6 +8,8 @@
 
 class GamePlaySceneIceCream : public DishScene {
  public:
+  static constexpr const char* kLayoutFile = "iceCream.csb";
+
   static engine::Ref<GamePlaySceneIceCream> create();
   static engine::Ref<engine::Scene> createScene();
 

@@ -8,7 +8,7 @@ namespace {
 cooking::DishSetup pizzaSetup() {
   cooking::DishSetup setup;
   setup.sceneClass = "GamePlayScenePizza";
-  setup.layoutFile = "pizza.csb";
+  setup.layoutFile = GamePlayScenePizza::kLayoutFile;
   setup.fourthButton = cooking::kRateUsButton;
   setup.popupDishNode = "pizza";
   setup.popupStay = 2.5;

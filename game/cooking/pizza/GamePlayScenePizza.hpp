@@ -10,6 +10,8 @@
 
 class GamePlayScenePizza : public DishScene {
  public:
+  static constexpr const char* kLayoutFile = "pizza.csb";
+
   static engine::Ref<GamePlayScenePizza> create();
   static engine::Ref<engine::Scene> createScene();
 

@@ -7,7 +7,7 @@ namespace {
 
 cooking::DishSetup spaghettiSetup() {
   cooking::DishSetup setup;
-  setup.layoutFile = "spaghetti.csb";
+  setup.layoutFile = GamePlaySceneSpaghetti::kLayoutFile;
   setup.fourthButton = cooking::kRateUsButton;
   setup.sceneClass = "GamePlaySceneSpaghetti";
   setup.popupDishNode = "spaghetti";

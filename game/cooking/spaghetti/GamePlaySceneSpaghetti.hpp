@@ -6,6 +6,8 @@
 
 class GamePlaySceneSpaghetti : public DishScene {
  public:
+  static constexpr const char* kLayoutFile = "spaghetti.csb";
+
   static engine::Ref<GamePlaySceneSpaghetti> create();
   static engine::Ref<engine::Scene> createScene();
 
