@@ -15,6 +15,7 @@ constexpr const char* kFile = "levelUp.csb";
 // How long each panel's entrance clip needs before the buttons may act.
 constexpr engine::Seconds kLevelEndSettle = 1.67;
 constexpr engine::Seconds kGameEndSettle = 1.17;
+constexpr engine::Seconds kReadAheadAfter = 0.8;
 
 // Whether `button` contains `point`, given in the space of the button's parent.
 bool contains(const engine::Node* button, engine::Vec2 point) {
@@ -65,6 +66,10 @@ void LevelUp::showLevelEnd() {
   shown_ = levelEnd_;
   playEffect("sounds/completion.mp3", false);
   enter("ani1", kLevelEndSettle);
+  // The frames of the entrance ask little: the next dish's layout is read in one of them, apart
+  // from the frames of the tap on the next button and of the scene's build.
+  runAction(engine::sequence(
+      {engine::wait(kReadAheadAfter), engine::call([this] { readNextDishAhead(); })}));
 }
 
 void LevelUp::showGameEnd() {
@@ -76,14 +81,10 @@ void LevelUp::enter(const char* clip, engine::Seconds settle) {
   runAction(engine::sequence({engine::call([this, clip] {
                                 if (timeline_) timeline_->play(clip, false);
                               }),
-                              engine::wait(settle), engine::call([this] {
-                                ready_ = true;
-                                if (shown_ == levelEnd_) readNextDishAhead();
-                              })}));
+                              engine::wait(settle), engine::call([this] { ready_ = true; })}));
 }
 
 void LevelUp::readNextDishAhead() {
-  // The frames the popup rests in are quiet: the next dish's scene is then built faster.
   const Dish* next = hasNextDish() ? gameDishes().number(dish_ + 1) : nullptr;
   if (next != nullptr && !next->layoutFile.empty())
     engine::Engine::current().readLayoutAhead(next->layoutFile);

@@ -99,16 +99,15 @@ TEST(LevelUpPopup, LevelEndPlaysItsSoundAndClipAndIgnoresTouchesUntilReady) {
   EXPECT_EQ(testing_support::layoutFaults(game.run.events()), Lines{});
 }
 
-// Once its buttons act the popup rests until tapped: the next dish's layout is read then, so that
-// its scene is built sooner.
-TEST(LevelUpPopup, OnceReadyTheLevelEndReadsTheNextDishsLayout) {
+// The next dish's layout is read during the entrance, before the buttons act, so that its scene
+// is built sooner.
+TEST(LevelUpPopup, TheLevelEndReadsTheNextDishsLayoutBeforeItIsReady) {
   DishRun game;
   engine::Engine& engine = engine::Engine::current();
   const std::string cake = *engine.files().readText(GamePlaySceneCake::kLayoutFile);
   game.finish(1, false);
-  game.run.wait((kLevelEndReady - 1) / 30.0);
   EXPECT_FALSE(engine.layoutCache().holds(cake));
-  game.run.wait(1 / 30.0);
+  game.run.wait((kLevelEndReady - 1) / 30.0);
   EXPECT_TRUE(engine.layoutCache().holds(cake));
 }
 
