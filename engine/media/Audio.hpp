@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class AudioBackend {
   virtual void playEffect(const std::string& file, bool loop, double pitch, double pan,
                           double gain) = 0;
   virtual void stopAllEffects() = 0;
+  // Effects that plays to come will ask for, to be made ready meanwhile; nothing by default.
+  virtual void decodeAhead(const std::vector<std::string>& files) { (void)files; }
 };
 
 class SilentAudio final : public AudioBackend {
@@ -39,6 +42,8 @@ class Audio {
   void playEffect(const std::string& file, bool loop, double pitch = 1.0, double pan = 0.0,
                   double gain = 1.0);
   void stopAllEffects();
+  // Not a sound the player hears: the trace does not report it.
+  void decodeAhead(const std::vector<std::string>& files) { backend_->decodeAhead(files); }
 
  private:
   Trace& trace_;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/basics/Files.hpp"
@@ -13,6 +14,10 @@
 namespace engine {
 
 namespace {
+
+std::string noSuchFile(const std::string& file) {
+  return "audio: no sound file '" + file + "'";
+}
 
 int mixerVolume(double fraction) {
   return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -36,6 +41,10 @@ MixerAudio::MixerAudio(const Files& files) : files_(files) {
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  for (auto& [file, ahead] : decoding_) {
+    ahead.claimed->store(true);  // those not started are not decoded now
+    effects_[file] = ahead.result.get().chunk;
+  }
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_ != nullptr) Mix_FreeMusic(music_);
@@ -47,7 +56,7 @@ MixerAudio::~MixerAudio() {
 
 SDL_RWops* MixerAudio::openFile(const std::string& file) {
   if (StreamRef stream = files_.open(file)) return stream.release();
-  if (reported_.insert(file).second) logText("audio: no sound file '" + file + "'");
+  if (reported_.insert(file).second) logText(noSuchFile(file));
   return nullptr;
 }
 
@@ -72,16 +81,44 @@ void MixerAudio::setMusicVolume(double volume) {
   if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
+MixerAudio::Decoded MixerAudio::load(const std::string& file) const {
+  Decoded decoded;
+  StreamRef stream = files_.open(file);
+  if (!stream) {
+    decoded.missing = true;
+    return decoded;
+  }
+  decoded.chunk = Mix_LoadWAV_RW(stream.release(), 1);
+  if (decoded.chunk == nullptr) decoded.error = Mix_GetError();  // the thread's own
+  return decoded;
+}
+
+void MixerAudio::decodeAhead(const std::vector<std::string>& files) {
+  if (!open_) return;
+  for (const std::string& file : files) {
+    if (effects_.contains(file) || decoding_.contains(file)) continue;
+    auto claimed = std::make_shared<std::atomic<bool>>(false);
+    auto result = decoder_.submit([this, file, claimed] {
+      return claimed->exchange(true) ? Decoded{} : load(file);  // else its play decodes it
+    });
+    decoding_.emplace(file, Ahead{std::move(claimed), std::move(result)});
+  }
+}
+
 Mix_Chunk* MixerAudio::effect(const std::string& file) {
   if (const auto it = effects_.find(file); it != effects_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
-  if (SDL_RWops* stream = openFile(file)) {
-    chunk = Mix_LoadWAV_RW(stream, 1);
-    if (chunk == nullptr && reported_.insert(file).second)
-      logText("audio: cannot play '" + file + "': " + Mix_GetError());
+  Decoded decoded;
+  if (const auto it = decoding_.find(file); it != decoding_.end()) {
+    // One still queued is decoded here rather than after those queued before it.
+    decoded = it->second.claimed->exchange(true) ? it->second.result.get() : load(file);
+    decoding_.erase(it);
+  } else {
+    decoded = load(file);
   }
-  effects_[file] = chunk;
-  return chunk;
+  if (decoded.chunk == nullptr && reported_.insert(file).second)
+    logText(decoded.missing ? noSuchFile(file)
+                            : "audio: cannot play '" + file + "': " + decoded.error);
+  return effects_[file] = decoded.chunk;
 }
 
 void MixerAudio::playEffect(const std::string& file, bool loop, double, double pan, double gain) {

@@ -2,10 +2,15 @@
 // the engine's search folders; a missing or unreadable one is silent and logged once.
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/basics/WorkerPool.hpp"
 #include "engine/media/Audio.hpp"
 
 struct _Mix_Music;
@@ -35,8 +40,24 @@ class MixerAudio final : public AudioBackend {
   void playEffect(const std::string& file, bool loop, double pitch, double pan,
                   double gain) override;
   void stopAllEffects() override;
+  // Decodes them on a thread of its own, in the order given; the first play of one waits for
+  // its decoding if it is still under way. A file that cannot be read or decoded is said so
+  // at its first play, as without the decoding ahead.
+  void decodeAhead(const std::vector<std::string>& files) override;
 
  private:
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    bool missing = false;  // no such file
+    std::string error;     // when there is no chunk
+  };
+  // A decoding handed to the thread, taken by whichever of it and the first play comes first.
+  struct Ahead {
+    std::shared_ptr<std::atomic<bool>> claimed;
+    std::future<Decoded> result;
+  };
+  Decoded load(const std::string& file) const;  // from any thread
+
   // The file opened for the mixer to take over, or nothing (logged the first time).
   SDL_RWops* openFile(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
@@ -46,7 +67,9 @@ class MixerAudio final : public AudioBackend {
   _Mix_Music* music_ = nullptr;
   double volume_ = 1.0;
   std::map<std::string, Mix_Chunk*> effects_;
+  std::map<std::string, Ahead> decoding_;
   std::set<std::string> reported_;
+  WorkerPool decoder_{1};
 };
 
 }  // namespace engine

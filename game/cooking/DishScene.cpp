@@ -100,9 +100,17 @@ void DishScene::requestInterstitial() {
 
 void DishScene::onTransitionFinished() {
   loadAd::onTransitionFinished();
+  decodeSoundsAhead();
   startBackgroundMotion();
   startIdleCycles();
   showStartPopup();
+}
+
+void DishScene::decodeSoundsAhead() {
+  // Once the fade is over: the voice comes with the start popup, the steps' sounds later.
+  std::vector<std::string> sounds = runner_->sounds();
+  if (!setup_.voice.empty()) sounds.insert(sounds.begin(), setup_.voice);
+  engine::Engine::current().audio().decodeAhead(sounds);
 }
 
 void DishScene::startIdleCycles() {

@@ -84,6 +84,7 @@ class DishScene : public loadAd, public cooking::StepStage {
   void onTouchUp(const engine::Touch& touch);
   void onEnterStage() override;
   void onTransitionFinished() override;
+  void decodeSoundsAhead();
   void startIdleCycles();
   void showStartPopup();
   void leaveFor(const std::string& sceneClass);

@@ -1,6 +1,8 @@
 // The step runner.
 #include "cooking/StepRunner.hpp"
 
+#include <algorithm>
+
 #include "engine/basics/Log.hpp"
 #include "engine/motion/Actions.hpp"
 #include "engine/nodes/Node.hpp"
@@ -97,6 +99,21 @@ std::vector<int> StepRunner::enabledSteps() const {
   for (const Step& step : table_)
     if (isEnabled(step.number)) out.push_back(step.number);
   return out;
+}
+
+std::vector<std::string> StepRunner::sounds() const {
+  std::vector<std::string> files;
+  const auto add = [&files](const std::vector<Effect>& effects) {
+    for (const Effect& effect : effects)
+      if (const auto* sound = std::get_if<Sound>(&effect);
+          sound != nullptr && std::find(files.begin(), files.end(), sound->file) == files.end())
+        files.push_back(sound->file);
+  };
+  for (const Step& step : table_) {
+    add(step.atOnce);
+    for (const Beat& beat : step.then) add(beat.effects);
+  }
+  return files;
 }
 
 }  // namespace cooking

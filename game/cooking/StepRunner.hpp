@@ -46,6 +46,8 @@ class StepRunner {
   // The node a step's tap must land on; nothing when the layout lacks it.
   engine::Node* targetNode(int step) const;
   const StepTable& table() const { return table_; }
+  // The sound files the table plays, each once, in the order of its steps.
+  std::vector<std::string> sounds() const;
 
  private:
   const Step* find(int step) const;

@@ -83,4 +83,34 @@ TEST_F(Mixer, MissingFileIsSilentAndLoggedOnce) {
   EXPECT_EQ(logs[0].text("text"), "audio: no sound file 'sounds/none.mp3'");
 }
 
+// Decoded ahead on the thread, or by their first play when it comes first, effects play; the faults
+// of files decoded ahead are said at their first play, once, as without the decoding ahead.
+TEST_F(Mixer, EffectsDecodedAheadOnTheirThreadPlayAndTheirFaultsAreSaidWhenPlayed) {
+  std::ofstream(assets / "sounds" / "bad.mp3") << "not a sound";
+  std::filesystem::copy_file(std::filesystem::path(PANFABLE_ASSETS_DIR) / "sounds/selection.mp3",
+                             assets / "sounds" / "game.mp3");
+  {
+    // Gone with its decoding under way: what was decoded is freed, the rest never decoded.
+    MixerAudio gone{engine->files()};
+    gone.decodeAhead({"sounds/game.mp3", "sounds/pop.wav"});
+  }
+  MixerAudio audio{engine->files()};
+  ASSERT_TRUE(audio.open());
+  audio.decodeAhead({"sounds/pop.wav", "sounds/game.mp3", "sounds/none.mp3", "sounds/bad.mp3"});
+  EXPECT_TRUE(engine.events("log").empty());
+  audio.playEffect("sounds/pop.wav", false, 1, 0, 1);
+  audio.playEffect("sounds/game.mp3", false, 1, 0, 1);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  for (int twice = 0; twice < 2; ++twice) {
+    audio.playEffect("sounds/none.mp3", false, 1, 0, 1);
+    audio.playEffect("sounds/bad.mp3", false, 1, 0, 1);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  const auto logs = engine.events("log");
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_EQ(logs[0].text("text"), "audio: no sound file 'sounds/none.mp3'");
+  EXPECT_TRUE(logs[1].text("text").starts_with("audio: cannot play 'sounds/bad.mp3': "))
+      << logs[1].text("text");
+}
+
 }  // namespace
