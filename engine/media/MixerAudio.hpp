@@ -40,9 +40,10 @@ class MixerAudio final : public AudioBackend {
   void playEffect(const std::string& file, bool loop, double pitch, double pan,
                   double gain) override;
   void stopAllEffects() override;
-  // Decodes them on a thread of its own, in the order given; the first play of one waits for
-  // its decoding if it is still under way. A file that cannot be read or decoded is said so
-  // at its first play, as without the decoding ahead.
+  // Decodes them on a thread of its own, in the order given. The first play of one waits for
+  // its decoding if it is under way, or decodes it itself if it has not started, rather than
+  // wait for those before it. A file that cannot be read or decoded is said so at its first
+  // play, as without the decoding ahead.
   void decodeAhead(const std::vector<std::string>& files) override;
 
  private:
