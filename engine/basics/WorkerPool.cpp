@@ -1,6 +1,8 @@
 // The worker threads and their queue.
 #include "engine/basics/WorkerPool.hpp"
 
+#include <SDL2/SDL.h>
+
 namespace engine {
 
 WorkerPool::~WorkerPool() {
@@ -24,7 +26,12 @@ void WorkerPool::push(std::function<void()> job, Place place) {
     else
       queue_.push_back(std::move(job));
     if (threads_.empty())
-      for (unsigned i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
+      for (unsigned i = 0; i < threadCount_; ++i)
+        threads_.emplace_back([this] {
+          work();
+          // SDL keeps a thread's error text for it; a thread SDL did not make frees it itself.
+          SDL_TLSCleanup();
+        });
   }
   wake_.notify_one();
 }

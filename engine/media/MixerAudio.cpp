@@ -88,7 +88,8 @@ MixerAudio::Decoded MixerAudio::load(const std::string& file) const {
     decoded.missing = true;
     return decoded;
   }
-  decoded.chunk = Mix_LoadWAV_RW(stream.release(), 1);
+  // Closed here: the mixer does not close a stream it cannot decode, though asked to.
+  decoded.chunk = Mix_LoadWAV_RW(stream.get(), 0);
   if (decoded.chunk == nullptr) decoded.error = Mix_GetError();  // the thread's own
   return decoded;
 }
