@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/media/Canvas.hpp"
+#include "engine/media/Textures.hpp"
 #include "platform/runner/WindowedGame.hpp"
 #include "support/TestEngine.hpp"
 
@@ -17,8 +18,12 @@ namespace {
 
 class QuietShell final : public runner::Shell {
  public:
-  void setUp(engine::EngineConfig&) override {}
+  void setUp(engine::EngineConfig& config) override {
+    config.pictures.freePixelsAcrossFrames = freesPixelsAcrossFrames;
+  }
   std::optional<int> gameStatus() override { return std::nullopt; }
+
+  bool freesPixelsAcrossFrames = false;
 };
 
 struct WindowedGameTest : ::testing::Test {
@@ -142,6 +147,25 @@ TEST_F(WindowedGameTest, LowMemoryEmptiesThePictureCacheAndLostTexturesAreMadeAg
       if (std::abs(a[x] - b[x]) > 48) ++far;
   }
   EXPECT_LT(far, drawn->w * drawn->h / 100);
+}
+
+struct PixelsFreedAcrossFrames : WindowedGameTest {
+  PixelsFreedAcrossFrames() { shell.freesPixelsAcrossFrames = true; }
+};
+
+TEST_F(PixelsFreedAcrossFrames, APurgesPixelsAreFreedOneAFrameDrawnOrInTheBackground) {
+  steps(5 * engine::kFramesPerSecond);
+  engine::Textures& textures = game->engine().textures();
+  textures.purge(engine::Textures::Keep::Nothing);
+  const std::size_t waiting = textures.pixelsToFree();
+  ASSERT_GE(waiting, 2u);
+  steps(1);
+  EXPECT_EQ(textures.pixelsToFree(), waiting - 1);
+  push(SDL_APP_WILLENTERBACKGROUND);
+  push(SDL_APP_DIDENTERBACKGROUND);
+  steps(1);
+  EXPECT_TRUE(game->inBackground());
+  EXPECT_EQ(textures.pixelsToFree(), waiting - 2);
 }
 
 TEST_F(WindowedGameTest, QuitEndsTheLoopWithStatusZero) {
