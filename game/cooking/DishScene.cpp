@@ -26,6 +26,12 @@ constexpr engine::Vec2 kDesignCentre{480, 320};
 constexpr double kColumnX = 926.59;
 constexpr const char* kPhotoFile = "GalleryImageName.png";
 constexpr const char* kSelection = "GamePlaySceneSelection";
+constexpr const char* kPopupOpenSound = "sounds/pop_up_open.mp3";
+constexpr const char* kPopupCloseSound = "sounds/pop_up_close.mp3";
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr const char* kCompletionSound = "sounds/completion.mp3";
+constexpr const char* kCameraSound = "sounds/Camera.mp3";
+constexpr const char* kFinishedSound = "sounds/when-finalized.mp3";
 
 }  // namespace
 
@@ -107,9 +113,14 @@ void DishScene::onTransitionFinished() {
 }
 
 void DishScene::decodeSoundsAhead() {
-  // Once the fade is over: the voice comes with the start popup, the steps' sounds later.
-  std::vector<std::string> sounds = runner_->sounds();
-  if (!setup_.voice.empty()) sounds.insert(sounds.begin(), setup_.voice);
+  // Once the fade is over, in the order they may come: the start popup's, the camera's (a photo
+  // may be asked for at once), the steps', then the dish's end.
+  std::vector<std::string> sounds = {kPopupOpenSound, setup_.voice, kPopupCloseSound};
+  if (setup_.fourthButton == cooking::kCaptureButton) sounds.push_back(kCameraSound);
+  const std::vector<std::string> steps = runner_->sounds();
+  sounds.insert(sounds.end(), steps.begin(), steps.end());
+  sounds.insert(sounds.end(), {kCompletionSound, kFinishedSound, kSelectionSound});
+  std::erase(sounds, std::string());  // a dish without a voice
   engine::Engine::current().audio().decodeAhead(sounds);
 }
 
@@ -128,14 +139,14 @@ void DishScene::showStartPopup() {
   engine::Node* plate = popup ? popup->childByName("plate") : nullptr;
   engine::Node* dish = plate ? plate->childByName(setup_.popupDishNode) : nullptr;
   if (dish != nullptr) dish->setVisible(true);
-  playEffect("sounds/pop_up_open.mp3", false);
+  playEffect(kPopupOpenSound, false);
   playClip("main", "startPopUpCome", false);
   std::vector<engine::Ref<engine::Action>> steps = {
       engine::wait(0.5),
       engine::call([this] { playEffect(setup_.voice, false); }),
       engine::wait(setup_.popupStay),
       engine::call([this] {
-        playEffect("sounds/pop_up_close.mp3", false);
+        playEffect(kPopupCloseSound, false);
         playClip("main", "startPopUpBack", false);
       }),
       engine::wait(0.5),
@@ -183,7 +194,7 @@ void DishScene::leaveFor(const std::string& sceneClass) {
   engine::Engine::current().input().removeAll();
   stopAllActions();
   stopAllEffect();
-  playEffect("sounds/selection.mp3", false);
+  playEffect(kSelectionSound, false);
   if (sceneClass != kSelection) engine::Engine::current().settings().setInt(kCLevel, 3);
   runScene(makeScene(sceneClass));
 }
@@ -200,7 +211,7 @@ void DishScene::onTouchUp(const engine::Touch&) {
 }
 
 void DishScene::touchRateUs() {
-  playEffect("sounds/selection.mp3", false);
+  playEffect(kSelectionSound, false);
   openStorePage();
 }
 
@@ -227,7 +238,7 @@ void DishScene::stopEffects() {
 }
 
 void DishScene::celebrateNow() {
-  playEffect("sounds/completion.mp3", false);
+  playEffect(kCompletionSound, false);
   explosion_->restart();
 }
 
@@ -261,7 +272,7 @@ engine::Timeline* DishScene::timeline(const std::string& id) {
 
 void DishScene::takePhoto() {
   disableSceneTouch();
-  playEffect("sounds/Camera.mp3", false);
+  playEffect(kCameraSound, false);
   home_->setVisible(false);
   fourth_->setVisible(false);
   next_->setVisible(false);
@@ -314,7 +325,7 @@ void DishScene::showThumbnail(const std::string& photoFile) {
 void DishScene::finishDish() {
   // After the last dish of the chain the game-end panel offers home and refresh.
   const bool gameEnd = setup_.nextScene.empty();
-  playEffect("sounds/when-finalized.mp3", false);
+  playEffect(kFinishedSound, false);
   engine::Ref<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, setup_.dishNumber);
   if (popup) {
     popup_ = popup.get();
