@@ -231,13 +231,11 @@ Renderer::Picture Renderer::upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* Renderer::keptTextureFilledWith(SDL_Surface& surface) {
-  if (!bandsPictures_ || surface.format->format != kPictureFormat ||
-      !pool_.holds(surface.w, surface.h))
-    return nullptr;
-  SDL_Texture* texture = pool_.make(surface.w, surface.h);
-  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0)
-    return texture;
-  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (!bandsPictures_ || surface.format->format != kPictureFormat) return nullptr;
+  SDL_Texture* texture = pool_.takeKept(surface.w, surface.h);
+  if (texture == nullptr) return nullptr;
+  if (SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0) return texture;
+  SDL_DestroyTexture(texture);
   return nullptr;
 }
 

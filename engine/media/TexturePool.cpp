@@ -14,22 +14,28 @@ void TexturePool::keepUpTo(std::size_t bytes) {
   keepWithin(most_);
 }
 
-bool TexturePool::holds(int width, int height) const {
-  return std::any_of(kept_.begin(), kept_.end(), [&](const Kept& kept) {
+std::vector<TexturePool::Kept>::const_iterator TexturePool::find(int width, int height) const {
+  return std::find_if(kept_.begin(), kept_.end(), [&](const Kept& kept) {
     return kept.width == width && kept.height == height;
   });
 }
 
-SDL_Texture* TexturePool::make(int width, int height) {
-  const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& kept) {
-    return kept.width == width && kept.height == height;
-  });
-  if (found == kept_.end())
-    return SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+bool TexturePool::holds(int width, int height) const {
+  return find(width, height) != kept_.end();
+}
+
+SDL_Texture* TexturePool::takeKept(int width, int height) {
+  const auto found = find(width, height);
+  if (found == kept_.end()) return nullptr;
   SDL_Texture* texture = found->texture;
   bytes_ -= found->bytes;
   kept_.erase(found);
   return texture;
+}
+
+SDL_Texture* TexturePool::make(int width, int height) {
+  if (SDL_Texture* kept = takeKept(width, height)) return kept;
+  return SDL_CreateTexture(target_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
 void TexturePool::letGo(SDL_Texture* texture) {

@@ -22,6 +22,8 @@ class TexturePool {
   void keepUpTo(std::size_t bytes);
   // Whether a texture of this size is kept, so that make() costs no new texture.
   bool holds(int width, int height) const;
+  // The texture of this size kept longest, no longer kept; nothing when none is.
+  SDL_Texture* takeKept(int width, int height);
   // A texture of the pictures' format that the renderer fills (static access), `width` x `height`:
   // the one kept longest of that size, else a new one; its texels are undefined until filled.
   SDL_Texture* make(int width, int height);
@@ -42,6 +44,7 @@ class TexturePool {
     std::size_t bytes;
   };
   void keepWithin(std::size_t bytes);
+  std::vector<Kept>::const_iterator find(int width, int height) const;
 
   SDL_Renderer* target_;
   std::size_t most_ = 0;
