@@ -113,7 +113,8 @@ void Session::runTimedFrame() {
   engine::Stage& stage = engine_->stage();
   const Clock::time_point start = Clock::now();
   stage.advanceFrame();
-  const double updateMs = millisecondsSince(start);
+  const double updateMs = inputMs_ + millisecondsSince(start);
+  inputMs_ = 0;
   double drawMs = 0;
   if (canvas_ && !stage.ended()) {
     const Clock::time_point drawStart = Clock::now();
@@ -140,6 +141,15 @@ bool Session::resolve(const Target& target, engine::Vec2& view, std::string& err
 }
 
 bool Session::execute(const Command& command, std::string& error) {
+  if (command.kind == Command::Kind::Wait || !frameTimes_.isOpen()) return handle(command, error);
+  // What a command sets off is the next frame's work, as a touch is on the phone.
+  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  const bool handled = handle(command, error);
+  inputMs_ += millisecondsSince(start);
+  return handled;
+}
+
+bool Session::handle(const Command& command, std::string& error) {
   engine::InputRouter& input = engine_->input();
   engine::Vec2 view;
   using Kind = Command::Kind;

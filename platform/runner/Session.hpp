@@ -53,6 +53,7 @@ class Session {
   void screenshot(const Caption& caption, std::ostream& err);
 
  private:
+  bool handle(const Command& command, std::string& error);
   bool resolve(const Target& target, engine::Vec2& view, std::string& error);
   void runTimedFrame();
 
@@ -63,6 +64,7 @@ class Session {
   std::unique_ptr<Screenshots> screenshots_;
   std::unique_ptr<engine::Canvas> canvas_;  // with --draw
   FrameTimes frameTimes_;
+  double inputMs_ = 0;  // the commands' handling since the last timed frame
 };
 
 }  // namespace runner

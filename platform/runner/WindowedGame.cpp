@@ -102,11 +102,12 @@ WindowedGame::~WindowedGame() {
 }
 
 void WindowedGame::afterFrame() {
-  const double updateMs = millisecondsSince(frameStart_);
   engine::Stage& stage = engine().stage();
   handleEvents();
   if (stage.ended()) return;  // the game ended on one of these events: no frame is drawn
   shell_.betweenFrames(engine());
+  // The events' handling is this frame's work too: a tap may draw a photo or change scene.
+  const double updateMs = millisecondsSince(frameStart_);
   double drawMs = 0, presentMs = 0;
   if (!background_) draw(drawMs, presentMs);
   // Once the frame is presented: unmapping pixels beside the graphics library's drawing of a

@@ -5,9 +5,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/media/Canvas.hpp"
 #include "engine/media/Textures.hpp"
@@ -69,18 +71,27 @@ struct WindowedGameTest : ::testing::Test {
     const engine::Scene* scene = game->engine().stage().runningScene();
     return scene ? engine::sceneName(*scene) : "";
   }
-  // The draw and present columns of the frame-times file together, line by line: a frame's
-  // drawing calls may only be queued, and done at its present.
-  std::vector<double> drawTimes() {
+  struct FrameTime {
+    double update = 0, draw = 0, present = 0;
+  };
+  std::vector<FrameTime> frameTimes() {
     game.reset();  // closes the file
     std::ifstream in(folder / "frames.tsv");
-    std::vector<double> times;
+    std::vector<FrameTime> times;
     for (std::string line; std::getline(in, line);) {
       std::istringstream fields(line);
-      double t = 0, update = 0, draw = 0, present = 0;
-      fields >> t >> update >> draw >> present;
-      times.push_back(draw + present);
+      double t = 0;
+      FrameTime time;
+      fields >> t >> time.update >> time.draw >> time.present;
+      times.push_back(time);
     }
+    return times;
+  }
+  // The draw and present columns together, line by line: a frame's drawing calls may only be
+  // queued, and done at its present.
+  std::vector<double> drawTimes() {
+    std::vector<double> times;
+    for (const FrameTime& time : frameTimes()) times.push_back(time.draw + time.present);
     return times;
   }
 };
@@ -119,6 +130,24 @@ TEST_F(WindowedGameTest, AFingerOnPlayReachesTheSelectionAndTheBackKeyAsksToLeav
   }
   steps(2);
   EXPECT_TRUE(game->engine().settings().getBool("touchStateParentScene", false));
+}
+
+// An event is handled after the frame's update and before its drawing: its handling is
+// counted in that frame's update.
+TEST_F(WindowedGameTest, AnEventsHandlingCountsInTheUpdateOfTheFrameThatHandlesIt) {
+  static constexpr int kTouchMs = 40;
+  steps(5);
+  engine::TouchHandlers slow;
+  slow.down = [](const engine::Touch&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kTouchMs));
+    return false;
+  };
+  game->engine().input().addTouchListener(-1, slow, false);
+  finger(SDL_FINGERDOWN, 0.02f, 0.02f);
+  steps(2);
+  const std::vector<FrameTime> times = frameTimes();
+  ASSERT_EQ(times.size(), 7u);
+  EXPECT_GE(times[5].update, kTouchMs);
 }
 
 TEST_F(WindowedGameTest, LowMemoryEmptiesThePictureCacheAndLostTexturesAreMadeAgain) {

@@ -1,9 +1,11 @@
 // A runner session: --start, node-path taps through the view conversion, exit codes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/context/Engine.hpp"
@@ -36,12 +38,30 @@ class DemoLayer : public Layer {
   }
 };
 
+// A scene whose touch takes a while to handle.
+class SlowLayer : public Layer {
+ public:
+  static constexpr int kTouchMs = 40;
+  static Ref<SlowLayer> create() { return createInitialised<SlowLayer>(); }
+  bool init() override {
+    Layer::init();
+    TouchHandlers h;
+    h.down = [](const Touch&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kTouchMs));
+      return true;
+    };
+    Engine::current().input().addTouchListener(*this, h, true);
+    return true;
+  }
+};
+
 namespace {
 
 class DemoApp : public Application {
  public:
   DemoApp() {
     Engine::current().scenes().add("DemoLayer", [] { return Scene::holding(DemoLayer::create()); });
+    Engine::current().scenes().add("SlowLayer", [] { return Scene::holding(SlowLayer::create()); });
   }
   bool launch() override {
     Engine::current().settings().setBool("launched", true);
@@ -182,6 +202,18 @@ TEST(Session, FrameTimesHaveALineAFrameWithTheClockAndTheDrawingOnlyWhenDrawn) {
       EXPECT_EQ(lines[i][3], 0) << i;  // nothing is presented headless
     }
   }
+}
+
+// A touch is handled between two frames, and counts in the update of the frame after it.
+TEST(Session, FrameTimesCountATouchsHandlingInTheNextFramesUpdate) {
+  runner::SimOptions options;
+  options.start = "SlowLayer";
+  options.frameTimes = (std::filesystem::path(testing::TempDir()) / "touched.tsv").string();
+  const RunResult r = run(options, "wait 0.1\ntap 100 100\nwait 0.1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = frameLines(options.frameTimes);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_GE(lines[3][1], SlowLayer::kTouchMs);
 }
 
 TEST(Session, FrameTimesFileThatCannotBeWrittenIsABadOption) {
