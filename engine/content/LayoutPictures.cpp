@@ -9,6 +9,7 @@
 #include "engine/content/ContentServices.hpp"
 #include "engine/content/Layout.hpp"
 #include "engine/content/LayoutCache.hpp"
+#include "engine/content/LayoutPictureWalk.hpp"
 #include "engine/motion/TimelineClip.hpp"
 
 namespace engine {
@@ -37,28 +38,33 @@ void readNode(json_t* node, std::vector<std::string>& pictures, std::vector<std:
 
 }  // namespace
 
-std::vector<std::string> Layout::pictures(const std::string& file) {
+LayoutPictureWalk::LayoutPictureWalk(const std::string& file) : files_{file} {}
+
+bool LayoutPictureWalk::readNext() {
+  if (done()) return false;
   ContentServices& content = ContentServices::current();
-  std::vector<std::string> pictures;
-  std::vector<std::string> files{file};
-  // Nested layouts join the list as they are found; each is read once.
-  for (std::size_t next = 0; next < files.size(); ++next) {
-    const auto text = content.files.readText(files[next]);
-    if (!text) continue;
-    try {
-      const auto document = content.layouts.document(*text);
-      readNode(json_object_get(document.get(), "root"), pictures, files);
-      for (const Clip& clip : *content.layouts.clips(*text))
-        for (const Track& track : clip.tracks)
-          if (track.property == TrackProperty::Picture)
-            for (const Keyframe& key : track.keys)
-              if (const auto* picture = std::get_if<std::string>(&key.value))
-                addOnce(pictures, *picture);
-    } catch (const DataError&) {
-      // A malformed file says so when it is loaded.
-    }
+  const auto text = content.files.readText(files_[next_++]);
+  if (!text) return true;
+  try {
+    const auto document = content.layouts.document(*text);
+    readNode(json_object_get(document.get(), "root"), pictures_, files_);
+    for (const Clip& clip : *content.layouts.clips(*text))
+      for (const Track& track : clip.tracks)
+        if (track.property == TrackProperty::Picture)
+          for (const Keyframe& key : track.keys)
+            if (const auto* picture = std::get_if<std::string>(&key.value))
+              addOnce(pictures_, *picture);
+  } catch (const DataError&) {
+    // A malformed file says so when it is loaded.
   }
-  return pictures;
+  return true;
+}
+
+std::vector<std::string> Layout::pictures(const std::string& file) {
+  LayoutPictureWalk walk(file);
+  while (walk.readNext()) {
+  }
+  return walk.pictures();
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <cassert>
 
 #include "engine/basics/Log.hpp"
-#include "engine/content/Layout.hpp"
 
 namespace engine {
 
@@ -54,6 +53,7 @@ Engine::Engine(EngineConfig config)
   // Captures first: their completion calls may write settings.
   stage_.addFrameEndHook([this] { capture_.finishFrame(); });
   stage_.addFrameEndHook([this] { settings_->flushWhenDue(); });
+  stage_.addFrameEndHook([this] { layoutsAhead_.step(); });
 }
 
 Engine::~Engine() {
@@ -78,10 +78,6 @@ Engine* Engine::currentOrNull() {
 void Engine::openUrl(const std::string& url) {
   trace_.emit("url", {{"url", url}});
   platform_->openUrl(url);
-}
-
-void Engine::readLayoutAhead(const std::string& file) {
-  for (const std::string& picture : Layout::pictures(file)) textures_.sizeQuietly(picture);
 }
 
 void Engine::exitProcess(int status) {

@@ -15,6 +15,7 @@
 #include "engine/content/LayoutCache.hpp"
 #include "engine/context/Application.hpp"
 #include "engine/context/Host.hpp"
+#include "engine/context/LayoutsAhead.hpp"
 #include "engine/context/Platform.hpp"
 #include "engine/media/Audio.hpp"
 #include "engine/media/Capture.hpp"
@@ -79,11 +80,12 @@ class Engine {
   void openUrl(const std::string& url);
   void exitProcess(int status);
 
-  // Readies a layout that a scene to come loads, in a frame with time to spare before the one
-  // that builds it: the file and those nested in it parsed into the layout cache, and their
-  // pictures' sizes read from the headers. Nothing is decoded, and nothing is said of a missing
-  // or malformed file, which its loading reports.
-  void readLayoutAhead(const std::string& file);
+  // Readies a layout that a scene to come loads, in the frames before the one that builds it:
+  // the file parsed into the layout cache now, those nested in it one a frame after, then
+  // their pictures' sizes read from the headers a few a frame. Nothing is decoded, and nothing
+  // is said of a missing or malformed file, which its loading reports.
+  void readLayoutAhead(const std::string& file) { layoutsAhead_.read(file); }
+  bool readingLayoutsAhead() const { return layoutsAhead_.busy(); }
 
  private:
   Trace trace_;
@@ -103,6 +105,7 @@ class Engine {
   Capture capture_;
   LayoutCache layouts_;
   ContentServices contentServices_;
+  LayoutsAhead layoutsAhead_{textures_};
   Application* application_ = nullptr;
 };
 

@@ -127,6 +127,17 @@ struct Faults : ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name) << text;
   }
+  void square(const std::string& name, int side) {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(writePng(picture, folder / name));
+    SDL_FreeSurface(picture);
+  }
+  void readAheadToTheEnd() {
+    for (int frame = 0; frame < 10 && engine->readingLayoutsAhead(); ++frame)
+      engine->stage().advanceFrame();
+    EXPECT_FALSE(engine->readingLayoutsAhead());
+  }
   std::string onlyLog() const {
     const auto events = engine.events("log");
     return events.size() == 1 ? events[0].text("text")
@@ -234,16 +245,10 @@ TEST_F(Faults, ManyNestedFilesInOneTreeAllLoad) {
   EXPECT_TRUE(engine.events("log").empty());
 }
 
-// Read ahead, a layout and those nested in it are parsed and their pictures' sizes read from the
-// headers, without a word; the tree built later takes both from there, and its loading is what
-// reports a malformed file, as without the reading ahead.
+// Read ahead, a layout is parsed at once, those nested in it and their pictures' sizes in the
+// frames after, without a word; the tree built later takes both from there, and its loading is
+// what reports a malformed file, as without the reading ahead.
 TEST_F(Faults, ALayoutReadAheadIsBuiltFromWhatWasReadAndItsLoadingReportsTheFaults) {
-  const auto square = [this](const char* name, int side) {
-    SDL_Surface* picture =
-        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(writePng(picture, folder / name));
-    SDL_FreeSurface(picture);
-  };
   const std::string outer =
       R"({"root": {"children": [{"kind": "sprite", "name": "a", "picture": "a.png"},)"
       R"({"kind": "layout", "name": "in", "file": "inner.csb"},)"
@@ -258,8 +263,10 @@ TEST_F(Faults, ALayoutReadAheadIsBuiltFromWhatWasReadAndItsLoadingReportsTheFaul
   square("b.png", 24);
   engine->readLayoutAhead("outer.csb");
   engine->readLayoutAhead("missing.csb");
-  EXPECT_TRUE(engine.events("log").empty());
   EXPECT_TRUE(engine->layoutCache().holds(outer));
+  EXPECT_FALSE(engine->layoutCache().holds(inner));
+  readAheadToTheEnd();
+  EXPECT_TRUE(engine.events("log").empty());
   EXPECT_TRUE(engine->layoutCache().holds(inner));
   // The pictures change once read: the sizes are those read ahead.
   square("a.png", 40);
@@ -270,6 +277,40 @@ TEST_F(Faults, ALayoutReadAheadIsBuiltFromWhatWasReadAndItsLoadingReportsTheFaul
   EXPECT_EQ(root->childByName("in")->childByName("b")->contentSize(), (Size{24, 24}));
   EXPECT_EQ(root->childByName("gone")->contentSize(), Sprite::kMissingPictureSize);
   EXPECT_TRUE(onlyLog().starts_with("layout broken.csb: ")) << onlyLog();
+}
+
+// A layout read ahead takes a share of each frame: one nested file, or a few pictures' sizes.
+TEST_F(Faults, ALayoutReadAheadReadsAFileOrAFewPicturesSizesAFrame) {
+  constexpr std::size_t kPictures = LayoutsAhead::kPicturesAFrame + 1;
+  std::string children =
+      R"({"kind": "layout", "file": "a.csb"}, {"kind": "layout", "file": "b.csb"})";
+  for (std::size_t i = 0; i < kPictures; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    children +=
+        R"(, {"kind": "sprite", "name": ")" + name + R"(", "picture": ")" + name + R"(.png"})";
+    square(name + ".png", 16);
+  }
+  const std::string outer = R"({"root": {"children": [)" + children + "]}}";
+  const std::string a = R"({"root": {"name": "a"}})", b = R"({"root": {"name": "b"}})";
+  write("outer.csb", outer);
+  write("a.csb", a);
+  write("b.csb", b);
+  engine->readLayoutAhead("outer.csb");
+  const LayoutCache& cache = engine->layoutCache();
+  EXPECT_TRUE(cache.holds(outer) && !cache.holds(a));
+  engine->stage().advanceFrame();
+  EXPECT_TRUE(cache.holds(a) && !cache.holds(b));
+  engine->stage().advanceFrame();
+  EXPECT_TRUE(cache.holds(b));
+  engine->stage().advanceFrame();  // the first pictures' sizes
+  for (std::size_t i = 0; i < kPictures; ++i) square("p" + std::to_string(i) + ".png", 40);
+  readAheadToTheEnd();
+  Ref<Node> root = Layout::loadNode("outer.csb");
+  ASSERT_TRUE(root);
+  for (std::size_t i = 0; i < kPictures; ++i) {
+    const double side = i < LayoutsAhead::kPicturesAFrame ? 16 : 40;
+    EXPECT_EQ(root->childByName("p" + std::to_string(i))->contentSize(), (Size{side, side})) << i;
+  }
 }
 
 TEST_F(Faults, NestedLayoutThatCannotLoadLeavesAPlainNodeInItsPlace) {
