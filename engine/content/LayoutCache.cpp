@@ -1,6 +1,7 @@
 // The parsed-layout cache.
 #include "engine/content/LayoutCache.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/basics/JsonFields.hpp"
@@ -18,11 +19,16 @@ struct LayoutCache::Entry {
 LayoutCache::LayoutCache() = default;
 LayoutCache::~LayoutCache() = default;
 
+std::list<LayoutCache::Entry>::const_iterator LayoutCache::find(std::size_t hash,
+                                                                const std::string& text) const {
+  return std::find_if(entries_.begin(), entries_.end(),
+                      [&](const Entry& held) { return held.hash == hash && held.text == text; });
+}
+
 LayoutCache::Entry& LayoutCache::entry(const std::string& text) {
   const std::size_t hash = std::hash<std::string>{}(text);
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->hash != hash || it->text != text) continue;
-    entries_.splice(entries_.begin(), entries_, it);
+  if (const auto held = find(hash, text); held != entries_.end()) {
+    entries_.splice(entries_.begin(), entries_, held);
     return entries_.front();
   }
   JsonRef document = parseJson(text);
@@ -36,10 +42,7 @@ LayoutCache::Entry& LayoutCache::entry(const std::string& text) {
 }
 
 bool LayoutCache::holds(const std::string& text) const {
-  const std::size_t hash = std::hash<std::string>{}(text);
-  for (const Entry& held : entries_)
-    if (held.hash == hash && held.text == text) return true;
-  return false;
+  return find(std::hash<std::string>{}(text), text) != entries_.end();
 }
 
 std::shared_ptr<json_t> LayoutCache::document(const std::string& text) {

@@ -33,6 +33,7 @@ class LayoutCache {
  private:
   struct Entry;
   Entry& entry(const std::string& text);
+  std::list<Entry>::const_iterator find(std::size_t hash, const std::string& text) const;
 
   std::list<Entry> entries_;  // the most recently used first
 };

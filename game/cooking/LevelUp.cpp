@@ -66,8 +66,8 @@ void LevelUp::showLevelEnd() {
   shown_ = levelEnd_;
   playEffect("sounds/completion.mp3", false);
   enter("ani1", kLevelEndSettle);
-  // The frames of the entrance ask little: the next dish's layout is read in one of them, apart
-  // from the frames of the tap on the next button and of the scene's build.
+  // The frames of the entrance ask little: the next dish's layout is read ahead from one of
+  // them on, apart from the frames of the tap on the next button and of the scene's build.
   runAction(engine::sequence(
       {engine::wait(kReadAheadAfter), engine::call([this] { readNextDishAhead(); })}));
 }
